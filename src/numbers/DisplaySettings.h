@@ -1,0 +1,49 @@
+#pragma once
+// How converter results are displayed, and the one-line file that keeps the choice.
+// The record lives for the whole run; the Settings window is the only place that edits it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace numbers {
+
+struct DisplaySettings {
+  std::string Pattern = "0.00000";  // handed to FormatWithPattern for every formatted box
+  std::string PlaceMark = "0";      // "0" or "#": working state of BuildDisplayPattern
+  int DecimalPlaces = 5;            // 0 to 10
+  int ScientificFlag = 0;           // stored state of the scientific-notation check box
+  int TrailingZeroesFlag = 1;       // stored state of the trailing-zeroes check box
+};
+
+inline constexpr std::string_view kSettingsFileName = "settings.qu";
+
+// Rebuilds Pattern (and PlaceMark) from DecimalPlaces and the two check boxes as they
+// stand; the stored flags are not read.
+void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
+                         bool trailingZeroesChecked);
+
+// Reads the four fields of a settings file's content into `settings`. Returns false,
+// with all five fields set to their defaults, when the content is short or holds a value
+// the program never writes.
+bool ParseSettingsText(std::string_view content, DisplaySettings& settings);
+
+// Loads `file` (settings.qu in the current directory by default); a missing or
+// unreadable file gives the defaults. Never shows anything.
+void LoadDisplaySettings(DisplaySettings& settings,
+                         const std::filesystem::path& file = kSettingsFileName);
+
+// The exact bytes SaveDisplaySettings writes: one line ended by CR LF.
+std::string SettingsFileText(const DisplaySettings& settings);
+
+struct SaveResult {
+  bool ok = true;
+  std::string error;  // why the file could not be written, for the user
+};
+
+// Writes the settings line to a temporary file beside `file` and renames it over
+// `file`, so a failed save leaves the previous file intact.
+SaveResult SaveDisplaySettings(const DisplaySettings& settings,
+                               const std::filesystem::path& file = kSettingsFileName);
+
+}  // namespace numbers

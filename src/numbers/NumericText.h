@@ -1,0 +1,24 @@
+#pragma once
+// Numbers and their texts. Every box and label of the program holds numbers as text;
+// these three services are the only way between the two. "." is the decimal mark
+// whatever the locale, and digits are never grouped.
+
+#include <string>
+#include <string_view>
+
+namespace numbers {
+
+// The number at the start of `text`; the rest is ignored. Leading blanks are skipped,
+// then an optional sign, digits with an optional ".", and an optional exponent
+// ("E" or "e", optional sign, digits). A text with no leading number gives 0.
+double ParseNumber(std::string_view text);
+
+// `value` rounded to at most 15 significant digits, without trailing zeroes: "63360",
+// "0.5", "-2", "0", "1.21483385827E+18". ParseNumber reads every text it writes.
+std::string GeneralText(double value);
+
+// `value` rendered through a display pattern of "0", "#", "." and a final "E-":
+// "0.00000" gives "5280.00000", "0.0##" gives "1.5", "0.00E-" gives "1.50E3".
+std::string FormatWithPattern(double value, std::string_view pattern);
+
+}  // namespace numbers
