@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/WindowModule.h"
+
+namespace app {
+
+class WindowRegistry;
+
+class HelpWindow final : public ui::WindowModule {
+ public:
+  explicit HelpWindow(WindowRegistry& registry) : m_registry(registry) {}
+  const ui::FormSpec& Spec() const override;
+  void Build(ui::Form& form) override;
+
+ private:
+  WindowRegistry& m_registry;
+};
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace app {
+
+// The sixteen windows of the program.
+enum class WindowId {
+  StartScreen,  // Form8
+  MainMenu,     // Form1
+  Length,       // Form2
+  Volume,       // Form4
+  Mass,         // Form5
+  Area,         // Form6
+  Time,         // Form10
+  Temperature,  // Form11
+  Velocity,     // Form12
+  EnergyPower,  // Form14
+  Pressure,     // Form15
+  Calculator,   // form9
+  Settings,     // Form7
+  Info,         // Form3
+  Help,         // Form16
+  SIPrefixes,   // Form13
+};
+
+inline constexpr int kWindowCount = 16;
+
+}  // namespace app

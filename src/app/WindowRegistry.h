@@ -1,0 +1,57 @@
+#pragma once
+// The shell: every window of the program, with the rules by which windows open and close
+// and the program ends. A window's module (its own variables) is made on first use and
+// kept for the whole run; its Form (its controls) exists only while it is open.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/WindowId.h"
+#include "numbers/DisplaySettings.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowModule.h"
+
+namespace app {
+
+class WindowRegistry final : public ui::Shell {
+ public:
+  struct Services {
+    ui::MessageBox& messages;
+    ui::Clipboard& clipboard;
+    std::function<void()> quit;  // ends the event loop
+  };
+
+  explicit WindowRegistry(Services services);
+  ~WindowRegistry() override;
+
+  // Shows the window, building it first unless it is open; an open window is brought to
+  // the front with its contents as they were.
+  void Open(WindowId id);
+  void Close(WindowId id);
+  bool IsOpen(WindowId id) const;
+  ui::Form* FormOf(WindowId id) const;
+
+  void OpenMainMenu() override { Open(WindowId::MainMenu); }
+  // All windows disappear at once; nothing is saved.
+  void EndProgram() override;
+  bool Ended() const { return m_ended; }
+
+  // The one display settings record of the run, owned by the Settings window's module.
+  numbers::DisplaySettings& DisplaySettings();
+
+ private:
+  ui::WindowModule& Module(WindowId id);
+  std::unique_ptr<ui::WindowModule> MakeModule(WindowId id);
+  void Closed(WindowId id);
+
+  Services m_services;
+  std::array<std::unique_ptr<ui::WindowModule>, kWindowCount> m_modules;
+  std::array<std::unique_ptr<ui::Form>, kWindowCount> m_forms;
+  std::vector<std::unique_ptr<ui::Form>> m_closing;  // destroyed after the current event
+  bool m_ended = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // for deferred work
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// Quantora: converts physical quantities between units.
+
+#include <QApplication>
+#include <QFont>
+
+#include "app/WindowRegistry.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quantora"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quantora"));
+  QApplication::setOrganizationName(QStringLiteral("Quantora"));
+  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setDesktopFileName(QStringLiteral("org.quantora.Quantora"));
+  // The shell decides when the last window has gone (a window may close itself and open
+  // the main menu within one click).
+  QApplication::setQuitOnLastWindowClosed(false);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8.25);
+  QApplication::setFont(font);
+
+  app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(),
+                                [] { QCoreApplication::exit(0); }});
+  registry.Open(app::WindowId::StartScreen);
+  return application.exec();
+}

@@ -1,0 +1,127 @@
+#include "ui/Controls.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include "ui/Fonts.h"
+
+namespace ui {
+
+int TypedCharacterCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return -1;
+    default:
+      break;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return -1;
+  const char16_t ch = text.at(0).unicode();
+  // Ctrl+V and the like arrive with control characters; they are commands, not typing.
+  if (ch < 32 || ch == 127) return -1;
+  return ch;
+}
+
+namespace {
+
+// Greedy wrapping at blank runs. The blanks between two words count at their full width,
+// so a caption can force a break with a run of blanks; each line is then trimmed.
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;   // the current line as laid out, blanks included
+  QString gap;    // the blanks seen since the last word
+  QString word;
+  auto flushWord = [&] {
+    if (word.isEmpty()) return;
+    QString candidate = line.isEmpty() ? word : line + gap + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = candidate;
+    }
+    word.clear();
+    gap.clear();
+  };
+  for (QChar ch : caption) {
+    if (ch == u' ') {
+      flushWord();
+      if (!line.isEmpty()) gap += ch;
+    } else {
+      word += ch;
+    }
+  }
+  flushWord();
+  if (!line.isEmpty()) lines << line;
+  return lines.join(u'\n');
+}
+
+}  // namespace
+
+WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
+    : QPushButton(parent), m_caption(caption), m_symbolFont(symbolFont) {
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+  Rewrap();
+}
+
+void WrapButton::Rewrap() {
+  QString shown = m_symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
+  // Captions carry no access keys: "&&" is one literal ampersand, and so is a lone "&".
+  shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const int room = std::max(1, width() - 6);
+  QString wrapped = WrapCaption(shown, fontMetrics(), room);
+  wrapped.replace(u'&', QStringLiteral("&&"));
+  setText(wrapped);
+}
+
+void WrapButton::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  Rewrap();
+}
+
+void WrapButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Rewrap();
+}
+
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  document()->setDocumentMargin(2);
+}
+
+void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
+  int code = TypedCharacterCode(*event);
+  if (code >= 0 && onKeyPress && onKeyPress(code)) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+LineBoxWidget::LineBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+
+void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
+  int code = TypedCharacterCode(*event);
+  if (code >= 0 && onKeyPress && onKeyPress(code)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,307 @@
+#include "ui/Form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Fonts.h"
+#include "ui/FormWidget.h"
+#include "ui/Pixels.h"
+
+namespace ui {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+void FillBackground(QWidget* widget, Rgb color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// An outline drawn over whatever lies beneath it; it takes no input.
+class OutlineWidget : public QWidget {
+ public:
+  OutlineWidget(QColor color, QWidget* parent) : QWidget(parent), m_color(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+ private:
+  QColor m_color;
+};
+
+Qt::WindowFlags FlagsFor(const FormSpec& spec) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (spec.controlBox) {
+    flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (spec.kind != FrameKind::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+  }
+  return flags;
+}
+
+// Room a window manager typically takes for the border and title bar, in pixels; the
+// client area is what remains of the outer frame, but never less than the controls need.
+constexpr int kBorder = 4;
+constexpr int kTitleBar = 22;
+
+}  // namespace
+
+Form::Form(const FormSpec& spec) : m_widget(new FormWidget(spec.controlBox)) {
+  m_widget->setObjectName(Q(spec.name));
+  m_widget->setWindowFlags(FlagsFor(spec));
+  m_widget->setWindowTitle(Q(spec.caption));
+  m_widget->setAccessibleName(Q(spec.caption.empty() ? kProgramTitle : spec.caption));
+  FillBackground(m_widget, spec.background);
+  m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(spec.frame)));
+  m_widget->setProperty("quantoraFixed", spec.kind != FrameKind::Sizable);
+}
+
+Form::~Form() { delete m_widget; }
+
+const std::string& Form::Name() const {
+  static thread_local std::string name;
+  name = m_widget->objectName().toStdString();
+  return name;
+}
+
+Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRect place,
+                       const FontSpec& font) {
+  auto* button = new WrapButton(Q(caption), IsSymbolFont(font), m_widget);
+  button->setObjectName(Q(name));
+  button->setFont(MakeFont(font));
+  button->setGeometry(TwipsToPixels(place));
+  std::string accessible = AccessibleNameFromCaption(caption);
+  button->setAccessibleName(IsSymbolFont(font) ? SymbolFontText(accessible) : Q(accessible));
+  button->setFocusPolicy(Qt::StrongFocus);
+  m_widget->Watch(button);
+  return Button(button);
+}
+
+Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
+                     const LabelStyle& style) {
+  auto* label = new QLabel(m_widget);
+  label->setObjectName(Q(name));
+  label->setTextFormat(style.richText ? Qt::RichText : Qt::PlainText);
+  label->setText(Q(text));
+  label->setFont(MakeFont(style.font));
+  label->setGeometry(TwipsToPixels(place));
+  label->setWordWrap(style.wordWrap);
+  label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
+                      (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, ToColor(style.foreground));
+  label->setPalette(palette);
+  if (style.opaque) FillBackground(label, style.background);
+  if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if (!style.accessibleDescription.empty())
+    label->setAccessibleDescription(Q(style.accessibleDescription));
+  return Label(label);
+}
+
+TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
+                         TwipsRect place, const TextBoxStyle& style) {
+  QWidget* box;
+  TextBox handle;
+  if (style.multiLine) {
+    auto* multi = new TextBoxWidget(m_widget);
+    if (!style.border) multi->setFrameStyle(QFrame::NoFrame);
+    box = multi;
+    handle = TextBox(multi);
+  } else {
+    auto* line = new LineBoxWidget(m_widget);
+    line->setFrame(style.border);
+    box = line;
+    handle = TextBox(line);
+  }
+  box->setObjectName(Q(name));
+  box->setAccessibleName(Q(accessibleName));
+  box->setFont(MakeFont(style.font));
+  box->setGeometry(TwipsToPixels(place));
+  if (!style.opaque || style.background.red != 255 || style.background.green != 255 ||
+      style.background.blue != 255) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, ToColor(style.background));
+    box->setPalette(palette);
+  }
+  m_widget->Watch(box);
+  return handle;
+}
+
+CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
+                           Rgb background, const FontSpec& font) {
+  auto* check = new QCheckBox(Q(caption), m_widget);
+  check->setObjectName(Q(name));
+  check->setAccessibleName(Q(AccessibleNameFromCaption(caption)));
+  check->setFont(MakeFont(font));
+  check->setGeometry(TwipsToPixels(place));
+  FillBackground(check, background);
+  m_widget->Watch(check);
+  return CheckBox(check);
+}
+
+ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleName,
+                             TwipsRect place, int minimum, int maximum) {
+  auto* bar = new QScrollBar(Qt::Horizontal, m_widget);
+  bar->setObjectName(Q(name));
+  bar->setAccessibleName(Q(accessibleName));
+  bar->setRange(minimum, maximum);
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  bar->setTracking(false);  // no change while the thumb is dragged, only on release
+  bar->setFocusPolicy(Qt::StrongFocus);
+  bar->setGeometry(TwipsToPixels(place));
+  m_widget->Watch(bar);
+  return ScrollBar(bar);
+}
+
+void Form::AddFrame(std::string_view name, std::string_view caption, TwipsRect place,
+                    const FontSpec& font, Rgb background) {
+  auto* frame = new QGroupBox(Q(caption), m_widget);
+  frame->setObjectName(Q(name));
+  frame->setFont(MakeFont(font));
+  frame->setGeometry(TwipsToPixels(place));
+  frame->setFocusPolicy(Qt::NoFocus);
+  FillBackground(frame, background);
+}
+
+void Form::AddRectangle(std::string_view name, TwipsRect place, Rgb color) {
+  auto* outline = new OutlineWidget(ToColor(color), m_widget);
+  outline->setObjectName(Q(name));
+  outline->setGeometry(TwipsToPixels(place));
+}
+
+void Form::SetBackgroundPicture(const Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
+    return;
+  QImage image(picture.width, picture.height, QImage::Format_Indexed8);
+  QList<QRgb> table(picture.palette.begin(), picture.palette.end());
+  image.setColorTable(table);
+  for (int y = 0; y < picture.height; ++y)
+    std::copy_n(picture.pixels.data() + static_cast<size_t>(y) * picture.width, picture.width,
+                image.scanLine(y));
+  m_widget->SetBackgroundImage(std::move(image));
+}
+
+void Form::SetDefaultButton(Button button) { m_widget->SetDefaultButton(button.Widget()); }
+
+void Form::SetKeyPreview(std::function<bool(int)> handler) {
+  m_widget->SetKeyPreview(std::move(handler));
+}
+
+void Form::Show() {
+  const QRect frame = m_widget->property("quantoraFrame").toRect();
+  QSize client(frame.width() - 2 * kBorder, frame.height() - kTitleBar - kBorder);
+  const QRect used = m_widget->childrenRect();
+  client = client.expandedTo(QSize(used.right() + 3, used.bottom() + 3));
+  if (m_widget->property("quantoraFixed").toBool())
+    m_widget->setFixedSize(client);
+  else
+    m_widget->resize(client);
+  m_widget->move(frame.topLeft());
+  m_widget->show();
+  BringToFront();
+  // The first tab stop has the focus when the window opens.
+  QWidget* first = m_widget->nextInFocusChain();
+  while (first && first != m_widget && !(first->focusPolicy() & Qt::TabFocus))
+    first = first->nextInFocusChain();
+  if (first && first != m_widget) first->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::BringToFront() {
+  if (m_widget->isMinimized()) m_widget->showNormal();
+  m_widget->raise();
+  m_widget->activateWindow();
+}
+
+void Form::Close() { m_widget->CloseFromProgram(); }
+
+void Form::Hide() { m_widget->hide(); }
+
+void Form::OnClosed(std::function<void()> handler) { m_widget->onClosed = std::move(handler); }
+
+// Handles.
+
+void Button::OnClick(std::function<void()> handler) { m_widget->onClick = std::move(handler); }
+void Button::Click() { m_widget->click(); }
+void Button::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
+bool Button::HasFocus() const { return m_widget->hasFocus(); }
+std::string Button::Caption() const { return m_widget->Caption().toStdString(); }
+
+void Label::SetText(std::string_view text) { m_widget->setText(Q(text)); }
+std::string Label::Text() const { return m_widget->text().toStdString(); }
+void Label::SetVisible(bool visible) { m_widget->setVisible(visible); }
+bool Label::IsVisible() const { return !m_widget->isHidden(); }
+
+void TextBox::SetText(std::string_view text) {
+  const QString value = Q(text);
+  if (m_multi) {
+    if (m_multi->toPlainText() != value) m_multi->setPlainText(value);
+  } else if (m_line->text() != value) {
+    m_line->setText(value);
+  }
+}
+std::string TextBox::Text() const {
+  return (m_multi ? m_multi->toPlainText() : m_line->text()).toStdString();
+}
+void TextBox::SetFocus() {
+  if (m_multi)
+    m_multi->setFocus(Qt::OtherFocusReason);
+  else
+    m_line->setFocus(Qt::OtherFocusReason);
+}
+void TextBox::OnKeyPress(std::function<bool(int)> handler) {
+  if (m_multi)
+    m_multi->onKeyPress = std::move(handler);
+  else
+    m_line->onKeyPress = std::move(handler);
+}
+
+int CheckBox::Value() const { return m_widget->isChecked() ? 1 : 0; }
+void CheckBox::SetValue(int value) { m_widget->setChecked(value != 0); }
+
+int ScrollBar::Value() const { return m_widget->value(); }
+void ScrollBar::SetValue(int value) { m_widget->setValue(value); }
+void ScrollBar::OnChange(std::function<void()> handler) {
+  QObject::connect(m_widget, &QScrollBar::valueChanged, m_widget,
+                   [h = std::move(handler)](int) { h(); });
+}
+
+std::string AccessibleNameFromCaption(std::string_view caption) {
+  std::string out;
+  bool pendingBlank = false;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    char ch = caption[i];
+    if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
+      pendingBlank = !out.empty();
+      continue;
+    }
+    if (pendingBlank) out += ' ';
+    pendingBlank = false;
+    if (ch == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+    out += ch;
+  }
+  if (!out.empty() && out.back() == ':') out.pop_back();
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,224 @@
+#pragma once
+// The window adapter: every window of the program is a Form, and every control on it is
+// made through the Form and reached through a small handle. Windows outside src/ui never
+// touch Qt; places and sizes are in twips, fonts are named as the windows name them and
+// fall back to installed faces (ui/Fonts.h).
+//
+// A handle does not own its control. Controls live as long as their Form; a Form lives
+// from the opening of its window until it is closed, when it and its controls are
+// destroyed. Window modules (ui/WindowModule.h) therefore drop their handles in Closed().
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Twips.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+namespace ui {
+
+class FormWidget;
+class TextBoxWidget;
+class LineBoxWidget;
+class WrapButton;
+
+enum class FrameKind {
+  Sizable,      // resizable border and a minimize button
+  FixedSingle,  // not resizable; minimize and close only
+  FixedDialog,  // not resizable; close only
+};
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+inline constexpr Rgb kTeal{0, 128, 128};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+
+// A font as the windows name it; points 0 means the toolkit's default dialog font.
+struct FontSpec {
+  std::string family;
+  double points = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
+// A 256-colour picture: one palette index per pixel, row by row.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::array<std::uint32_t, 256> palette{};  // 0xAARRGGBB
+};
+
+struct FormSpec {
+  std::string name;     // object name, e.g. "Form2"
+  std::string caption;  // title bar text
+  TwipsRect frame;      // place and size of the outer frame
+  FrameKind kind = FrameKind::Sizable;
+  bool controlBox = true;  // false: no title-bar buttons, and the window manager cannot close it
+  Rgb background = kTeal;
+};
+
+class Button {
+ public:
+  Button() = default;
+  explicit Button(WrapButton* widget) : m_widget(widget) {}
+  void OnClick(std::function<void()> handler);
+  void Click();  // as a mouse click would
+  void SetFocus();
+  bool HasFocus() const;
+  std::string Caption() const;
+  explicit operator bool() const { return m_widget != nullptr; }
+  WrapButton* Widget() const { return m_widget; }
+
+ private:
+  WrapButton* m_widget = nullptr;
+};
+
+class Label {
+ public:
+  Label() = default;
+  explicit Label(QLabel* widget) : m_widget(widget) {}
+  void SetText(std::string_view text);
+  std::string Text() const;
+  void SetVisible(bool visible);
+  bool IsVisible() const;
+  explicit operator bool() const { return m_widget != nullptr; }
+
+ private:
+  QLabel* m_widget = nullptr;
+};
+
+// A multi-line text box without scroll bars, or a one-line box (TextBoxStyle::multiLine).
+class TextBox {
+ public:
+  TextBox() = default;
+  explicit TextBox(TextBoxWidget* widget) : m_multi(widget) {}
+  explicit TextBox(LineBoxWidget* widget) : m_line(widget) {}
+  void SetText(std::string_view text);
+  std::string Text() const;
+  void SetFocus();
+  // Called for each typed character before the box acts on it, with its character code
+  // (13 for Return and keypad Enter, 8 for Backspace, 27 for Escape). Return true to
+  // consume the key; false lets it act as ordinary typing.
+  void OnKeyPress(std::function<bool(int keyCode)> handler);
+  explicit operator bool() const { return m_multi != nullptr || m_line != nullptr; }
+
+ private:
+  TextBoxWidget* m_multi = nullptr;
+  LineBoxWidget* m_line = nullptr;
+};
+
+class CheckBox {
+ public:
+  CheckBox() = default;
+  explicit CheckBox(QCheckBox* widget) : m_widget(widget) {}
+  int Value() const;  // 0 unchecked, 1 checked
+  void SetValue(int value);
+  explicit operator bool() const { return m_widget != nullptr; }
+
+ private:
+  QCheckBox* m_widget = nullptr;
+};
+
+// A horizontal scroll bar. Its change notification fires for committed changes only:
+// an arrow, a click in the trough, an arrow key, the release of a dragged thumb, or
+// SetValue; never while the thumb is being dragged.
+class ScrollBar {
+ public:
+  ScrollBar() = default;
+  explicit ScrollBar(QScrollBar* widget) : m_widget(widget) {}
+  int Value() const;
+  void SetValue(int value);
+  void OnChange(std::function<void()> handler);
+  explicit operator bool() const { return m_widget != nullptr; }
+
+ private:
+  QScrollBar* m_widget = nullptr;
+};
+
+struct LabelStyle {
+  FontSpec font;
+  bool opaque = false;  // transparent labels show the window's background
+  Rgb background = kWhite;
+  Rgb foreground = kBlack;
+  bool border = false;
+  bool alignRight = false;
+  bool wordWrap = true;
+  bool richText = false;  // text is HTML (superscripts and the like)
+  // A label whose text changes at run time keeps its live text as its accessible name;
+  // give it a fixed description instead ("Readout").
+  std::string accessibleDescription;
+};
+
+struct TextBoxStyle {
+  FontSpec font;
+  bool multiLine = true;
+  bool border = true;
+  bool opaque = true;  // false: the box shows `background`
+  Rgb background = kWhite;
+};
+
+class Form {
+ public:
+  explicit Form(const FormSpec& spec);
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Controls take the keyboard focus in the order they are added (labels, frames and
+  // pictures take none). A caption's "&&" shows one "&"; blanks make it wrap.
+  Button AddButton(std::string_view name, std::string_view caption, TwipsRect place,
+                   const FontSpec& font = {});
+  Label AddLabel(std::string_view name, std::string_view text, TwipsRect place,
+                 const LabelStyle& style = {});
+  TextBox AddTextBox(std::string_view name, std::string_view accessibleName, TwipsRect place,
+                     const TextBoxStyle& style);
+  CheckBox AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
+                       Rgb background, const FontSpec& font = {});
+  ScrollBar AddScrollBar(std::string_view name, std::string_view accessibleName,
+                         TwipsRect place, int minimum, int maximum);
+  // A frame with a caption, drawn beneath the controls added after it.
+  void AddFrame(std::string_view name, std::string_view caption, TwipsRect place,
+                const FontSpec& font, Rgb background);
+  void AddRectangle(std::string_view name, TwipsRect place, Rgb color);
+  // A picture drawn once at the window's top-left corner, under every control.
+  void SetBackgroundPicture(const Picture& picture);
+
+  // Enter presses the default button unless another push button has the focus (a focused
+  // push button is pressed by Enter itself).
+  void SetDefaultButton(Button button);
+  // Sees every typed character before the focused control does; return true to consume it.
+  void SetKeyPreview(std::function<bool(int keyCode)> handler);
+
+  void Show();          // at its place, active, the first control focused
+  void BringToFront();  // raise and activate, contents untouched
+  void Close();         // as its own button closes it; the Form is destroyed soon after
+  void Hide();          // disappears at once, without closing (the program is ending)
+  void OnClosed(std::function<void()> handler);  // after the window closed, by any means
+
+  const std::string& Name() const;
+  FormWidget* Widget() const { return m_widget; }
+
+ private:
+  FormWidget* m_widget;  // owned: deleted with the Form
+};
+
+// "Nautical Miles:" → "Nautical Miles": the final colon dropped, each run of blanks made
+// one blank, none at either end, "&&" made "&". The accessible name of unit boxes,
+// buttons and check boxes.
+std::string AccessibleNameFromCaption(std::string_view caption);
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/FormWidget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/Controls.h"
+
+namespace ui {
+
+FormWidget::FormWidget(bool controlBox, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_controlBox(controlBox) {}
+
+void FormWidget::Watch(QWidget* control) { control->installEventFilter(this); }
+
+void FormWidget::CloseFromProgram() {
+  m_closingFromProgram = true;
+  close();
+  m_closingFromProgram = false;
+}
+
+bool FormWidget::PressDefaultButton() {
+  if (!m_defaultButton || !m_defaultButton->isEnabled()) return false;
+  m_defaultButton->click();
+  return true;
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  int code = TypedCharacterCode(*key);
+  if (code >= 0 && m_keyPreview && m_keyPreview(code)) return true;
+  if (code == 13) {
+    // Enter presses a focused push button itself, whatever the window's default button.
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+  int code = TypedCharacterCode(*event);
+  // Keys sent to the window itself have not been previewed on the way.
+  const QWidget* focus = focusWidget();
+  if (code >= 0 && m_keyPreview && (focus == nullptr || focus == this) && m_keyPreview(code)) {
+    event->accept();
+    return;
+  }
+  if (code == 13 && PressDefaultButton()) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  if (!m_controlBox && !m_closingFromProgram) {
+    event->ignore();  // no close box: the window is left through its own buttons only
+    return;
+  }
+  event->accept();
+  if (m_closed) return;
+  m_closed = true;
+  if (onClosed) onClosed();
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (m_background.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), m_background);
+}
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+// Twips to the screen's logical pixels: 15 twips to a pixel at 96 dpi, following the
+// screen's logical dpi (Qt scales logical pixels to device pixels on high-dpi screens).
+
+#include <QRect>
+
+#include "ui/Twips.h"
+
+namespace ui {
+
+int TwipsToPixels(int twips);
+QRect TwipsToPixels(const TwipsRect& rect);
+
+}  // namespace ui

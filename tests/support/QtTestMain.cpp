@@ -1,0 +1,18 @@
+// Runs GoogleTest inside a QApplication on the offscreen platform (unless another platform
+// is asked for), with a fixed C locale so no test depends on the machine's.
+
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  std::setlocale(LC_ALL, "C");
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
