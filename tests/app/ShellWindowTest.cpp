@@ -1,0 +1,329 @@
+// The shell through real clicks: which windows open, close and end the program.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/WindowRegistry.h"
+#include "support/TestDoubles.h"
+#include "ui/Controls.h"
+
+namespace {
+
+using app::WindowId;
+using testing_support::Click;
+using testing_support::Find;
+using testing_support::ProcessDeferred;
+
+struct WindowFacts {
+  WindowId id;
+  const char* name;
+  const char* caption;
+  ui::TwipsRect frame;
+  bool closeBox;
+  bool resizable;
+};
+
+constexpr WindowFacts kWindows[] = {
+    {WindowId::StartScreen, "Form8", "", {276, 372, 7176, 4956}, false, true},
+    {WindowId::MainMenu, "Form1", "Quantora - Main Menu", {2136, 492, 4440, 4848}, true, true},
+    {WindowId::Length, "Form2", "Quantora - Units of Length", {96, 336, 7428, 5016}, true, true},
+    {WindowId::Volume, "Form4", "Quantora - Units of Volume", {36, 336, 7440, 4992}, true, true},
+    {WindowId::Mass, "Form5", "Quantora - Units of Mass", {72, 348, 7416, 4896}, true, true},
+    {WindowId::Area, "Form6", "Quantora - Units of Area", {48, 336, 7320, 4956}, true, true},
+    {WindowId::Time, "Form10", "Quantora - Units of Time", {48, 360, 7428, 5052}, true, true},
+    {WindowId::Temperature, "Form11", "Quantora - Units of Temperature", {1020, 576, 6468, 4716},
+     true, true},
+    {WindowId::Velocity, "Form12", "Quantora - Units of Velocity", {132, 696, 7440, 4620}, true,
+     true},
+    {WindowId::EnergyPower, "Form14", "Quantora - Units of Power", {192, 420, 7440, 4896}, true,
+     true},
+    {WindowId::Pressure, "Form15", "Quantora - Units of Pressure", {216, 420, 7416, 4896}, true,
+     true},
+    {WindowId::Calculator, "form9", "Calculator", {3768, 732, 3828, 4560}, true, false},
+    {WindowId::Settings, "Form7", "Quantora - Settings", {1212, 816, 5796, 4092}, false, true},
+    {WindowId::Info, "Form3", "Quantora - Info", {180, 756, 7176, 3876}, false, true},
+    {WindowId::Help, "Form16", "Quantora - Help", {60, 348, 7440, 6108}, true, false},
+    {WindowId::SIPrefixes, "Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412}, true,
+     true},
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest()
+      : registry({messages, clipboard, [this] { ++quitCalls; }}) {}
+
+  ui::Form& FormOf(WindowId id) {
+    ui::Form* form = registry.FormOf(id);
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+  void ClickButton(WindowId id, const char* name) {
+    auto* button = Find<QAbstractButton>(FormOf(id), name);
+    ASSERT_NE(button, nullptr) << name;
+    Click(button);
+    ProcessDeferred();
+  }
+  void PassStartScreen() {
+    registry.Open(WindowId::StartScreen);
+    ClickButton(WindowId::StartScreen, "Command1");
+  }
+  // The window manager's close box.
+  void CloseBox(WindowId id) {
+    FormOf(id).Widget()->close();
+    ProcessDeferred();
+  }
+
+  testing_support::TemporaryCurrentDirectory directory;
+  testing_support::RecordingMessageBox messages;
+  testing_support::MemoryClipboard clipboard;
+  int quitCalls = 0;
+  app::WindowRegistry registry;
+};
+
+TEST_F(ShellTest, StartScreenOkOpensTheMainMenuAndLoadsTheSettings) {
+  std::ofstream("settings.qu", std::ios::binary) << "\"0.0##\",3,0,0\r\n";
+  PassStartScreen();
+  EXPECT_FALSE(registry.IsOpen(WindowId::StartScreen));
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  EXPECT_EQ(registry.DisplaySettings().Pattern, "0.0##");
+  EXPECT_EQ(quitCalls, 0);
+}
+
+TEST_F(ShellTest, EveryMenuButtonOpensItsWindowAndLeavesTheMenuOpen) {
+  PassStartScreen();
+  const std::pair<const char*, WindowId> buttons[] = {
+      {"Command1", WindowId::Length},      {"Command5", WindowId::Mass},
+      {"Command9", WindowId::Time},        {"Command4", WindowId::Volume},
+      {"Command6", WindowId::Area},        {"Command10", WindowId::Temperature},
+      {"Command8", WindowId::Velocity},    {"Command13", WindowId::EnergyPower},
+      {"Command14", WindowId::Pressure},   {"Command15", WindowId::Help},
+      {"Command11", WindowId::Calculator}, {"Command12", WindowId::SIPrefixes},
+      {"Command2", WindowId::Info},        {"Command7", WindowId::Settings},
+  };
+  for (const auto& [button, id] : buttons) {
+    SCOPED_TRACE(button);
+    ClickButton(WindowId::MainMenu, button);
+    EXPECT_TRUE(registry.IsOpen(id));
+    EXPECT_TRUE(FormOf(id).Widget()->isVisible());
+  }
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  ClickButton(WindowId::MainMenu, "Command3");  // Quit
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_TRUE(registry.Ended());
+}
+
+TEST_F(ShellTest, MainMenuTabOrderIsReadingOrderAndLengthHasTheFocus) {
+  PassStartScreen();
+  QWidget* menu = FormOf(WindowId::MainMenu).Widget();
+  const char* order[] = {"Command1",  "Command5",  "Command9",  "Command4", "Command6",
+                         "Command10", "Command8",  "Command13", "Command14", "Command15",
+                         "Command11", "Command12", "Command2",  "Command7", "Command3"};
+  QWidget* at = menu->focusWidget();
+  for (const char* name : order) {
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->objectName().toStdString(), name);
+    at = at->nextInFocusChain();
+  }
+}
+
+TEST_F(ShellTest, OpeningAnOpenWindowBringsItToTheFrontWithItsContents) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command1");
+  ui::Form* first = registry.FormOf(WindowId::Length);
+  auto* box = Find<QPlainTextEdit>(*first, "c(4)");
+  ASSERT_NE(box, nullptr);
+  box->setPlainText("42");
+  ClickButton(WindowId::MainMenu, "Command1");
+  EXPECT_EQ(registry.FormOf(WindowId::Length), first);
+  EXPECT_EQ(box->toPlainText(), "42");
+}
+
+TEST_F(ShellTest, MenuInOneConverterClosesOnlyThatOne) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command1");
+  ClickButton(WindowId::MainMenu, "Command5");
+  ClickButton(WindowId::MainMenu, "Command11");
+  ClickButton(WindowId::Length, "Command2");  // Menu
+  EXPECT_FALSE(registry.IsOpen(WindowId::Length));
+  EXPECT_TRUE(registry.IsOpen(WindowId::Mass));
+  EXPECT_TRUE(registry.IsOpen(WindowId::Calculator));
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+}
+
+TEST_F(ShellTest, MenuBuildsANewMainMenuAfterItsCloseBox) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command1");
+  CloseBox(WindowId::MainMenu);
+  EXPECT_FALSE(registry.IsOpen(WindowId::MainMenu));
+  EXPECT_EQ(quitCalls, 0);  // Length is still open
+  ClickButton(WindowId::Length, "Command2");
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  EXPECT_FALSE(registry.IsOpen(WindowId::Length));
+  EXPECT_EQ(quitCalls, 0);
+}
+
+TEST_F(ShellTest, InfoOkClosesInfoAndOpensNothing) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command2");
+  CloseBox(WindowId::MainMenu);
+  ClickButton(WindowId::Info, "Command1");
+  EXPECT_FALSE(registry.IsOpen(WindowId::Info));
+  EXPECT_FALSE(registry.IsOpen(WindowId::MainMenu));
+  EXPECT_EQ(quitCalls, 1) << "Info was the last window open";
+}
+
+TEST_F(ShellTest, ClosingTheLastWindowEndsTheProgram) {
+  PassStartScreen();
+  CloseBox(WindowId::MainMenu);
+  EXPECT_EQ(quitCalls, 1);
+}
+
+TEST_F(ShellTest, SIPrefixesOkEndsTheProgramWhenItIsTheLastWindow) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command12");
+  CloseBox(WindowId::MainMenu);
+  EXPECT_EQ(quitCalls, 0);
+  ClickButton(WindowId::SIPrefixes, "Command1");
+  EXPECT_EQ(quitCalls, 1);
+}
+
+TEST_F(ShellTest, AConverterReopenedAfterItsCloseBoxIsEmpty) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command1");
+  Find<QPlainTextEdit>(FormOf(WindowId::Length), "c(4)")->setPlainText("1");
+  CloseBox(WindowId::Length);
+  EXPECT_FALSE(registry.IsOpen(WindowId::Length));
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu)) << "the close box opens nothing";
+  ClickButton(WindowId::MainMenu, "Command1");
+  for (int i = 0; i < 18; ++i) {
+    std::string name = "c(" + std::to_string(i) + ")";
+    EXPECT_EQ(Find<QPlainTextEdit>(FormOf(WindowId::Length), name.c_str())->toPlainText(), "");
+  }
+}
+
+TEST_F(ShellTest, QuitInAConverterEndsAtOnceWithoutSavingSettings) {
+  PassStartScreen();
+  ClickButton(WindowId::MainMenu, "Command7");
+  auto* check = Find<QCheckBox>(FormOf(WindowId::Settings), "Check1");
+  ASSERT_NE(check, nullptr);
+  Click(check);
+  ClickButton(WindowId::MainMenu, "Command1");
+  ClickButton(WindowId::Length, "Command3");
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_FALSE(std::filesystem::exists("settings.qu"));
+  for (const WindowFacts& w : kWindows) {
+    if (registry.FormOf(w.id)) EXPECT_FALSE(FormOf(w.id).Widget()->isVisible()) << w.name;
+  }
+}
+
+TEST_F(ShellTest, WindowsWithoutCloseBoxRefuseTheWindowManagersClose) {
+  registry.Open(WindowId::StartScreen);
+  CloseBox(WindowId::StartScreen);
+  EXPECT_TRUE(registry.IsOpen(WindowId::StartScreen));
+  ClickButton(WindowId::StartScreen, "Command1");
+  for (WindowId id : {WindowId::Settings, WindowId::Info}) {
+    registry.Open(id);
+    CloseBox(id);
+    EXPECT_TRUE(registry.IsOpen(id));
+    EXPECT_TRUE(FormOf(id).Widget()->isVisible());
+  }
+}
+
+// Every window at its place, with its caption and frame, and every control inside it.
+TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
+  for (const WindowFacts& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    registry.Open(w.id);
+    QWidget* window = FormOf(w.id).Widget();
+    EXPECT_EQ(window->objectName().toStdString(), w.name);
+    EXPECT_EQ(window->windowTitle().toStdString(), w.caption);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), w.closeBox);
+    EXPECT_EQ(window->minimumSize() != window->maximumSize(), w.resizable);
+    // 15 twips to the pixel at the offscreen platform's 96 dpi.
+    EXPECT_EQ(window->pos(), QPoint(w.frame.left / 15, w.frame.top / 15));
+    EXPECT_LE(window->width(), w.frame.width / 15 + 1);
+    const QRect client = window->rect();
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_TRUE(client.contains(child->geometry()))
+          << child->objectName().toStdString() << " lies outside the client area";
+    }
+  }
+}
+
+std::string AccessibleName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// Screen readers and desktop test tools find controls by these names.
+TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
+  for (const WindowFacts& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    registry.Open(w.id);
+    QWidget* window = FormOf(w.id).Widget();
+    for (auto* button : window->findChildren<ui::WrapButton*>()) {
+      const std::string caption = button->Caption().toStdString();
+      if (button->font().family() == "Symbol") continue;
+      std::string expected = ui::AccessibleNameFromCaption(caption);
+      if (expected == "p") expected = "π";
+      EXPECT_EQ(AccessibleName(button), expected) << caption;
+    }
+    for (auto* check : window->findChildren<QCheckBox*>())
+      EXPECT_EQ(AccessibleName(check), ui::AccessibleNameFromCaption(check->text().toStdString()));
+    for (auto* box : window->findChildren<QPlainTextEdit*>())
+      EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
+    for (auto* box : window->findChildren<QLineEdit*>())
+      EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
+    for (auto* bar : window->findChildren<QScrollBar*>())
+      EXPECT_FALSE(AccessibleName(bar).empty()) << bar->objectName().toStdString();
+  }
+  struct Named {
+    WindowId id;
+    const char* control;
+    const char* name;
+  };
+  const Named named[] = {
+      {WindowId::MainMenu, "Command13", "Energy & Power"},
+      {WindowId::Settings, "Command1", "Save Settings"},
+      {WindowId::Settings, "Check1", "Use Scientific Notation"},
+      {WindowId::Settings, "decimal", "Decimal places"},
+      {WindowId::Settings, "HScroll1", "Decimal places scroll bar"},
+      {WindowId::Length, "c(5)", "Nautical Miles"},
+      {WindowId::Velocity, "c(0)", "Centimeters/ Second"},
+      {WindowId::EnergyPower, "c(5)", "Kilowatt- hours"},
+      {WindowId::Calculator, "Command7", "π"},
+  };
+  for (const Named& n : named) {
+    SCOPED_TRACE(n.control);
+    QWidget* control = Find(FormOf(n.id), n.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(AccessibleName(control), n.name);
+  }
+}
+
+TEST(AccessibleNameFromCaption, FollowsTheBlankAndColonRule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Nautical Miles:", "Nautical Miles"},
+      {"       Energy           &&  Power", "Energy & Power"},
+      {"  Save Settings", "Save Settings"},
+      {" Use Scientific Notation", "Use Scientific Notation"},
+      {"Kilowatt- hours:", "Kilowatt- hours"},
+      {"Centimeters/ Second:", "Centimeters/ Second"},
+      {"", ""},
+  };
+  for (const auto& [caption, name] : cases) EXPECT_EQ(ui::AccessibleNameFromCaption(caption), name);
+}
+
+}  // namespace

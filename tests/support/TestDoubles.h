@@ -1,0 +1,87 @@
+#pragma once
+// Doubles and helpers shared by the tests that build real windows.
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/Dialogs.h"
+#include "ui/Form.h"
+#include "ui/FormWidget.h"
+#include "ui/WindowModule.h"
+
+namespace testing_support {
+
+struct ShownMessage {
+  std::string prompt;
+  ui::MessageStyle style;
+  std::string title;
+};
+
+class RecordingMessageBox final : public ui::MessageBox {
+ public:
+  void Show(std::string_view prompt, ui::MessageStyle style, std::string_view title) override {
+    shown.push_back({std::string(prompt), style, std::string(title)});
+  }
+  std::vector<ShownMessage> shown;
+};
+
+class MemoryClipboard final : public ui::Clipboard {
+ public:
+  void SetText(std::string_view text) override { content = text; }
+  std::string Text() const override { return content; }
+  std::string content;
+};
+
+class RecordingShell final : public ui::Shell {
+ public:
+  void OpenMainMenu() override { ++mainMenuOpened; }
+  void EndProgram() override { ++ended; }
+  int mainMenuOpened = 0;
+  int ended = 0;
+};
+
+// A fresh, empty current directory for the test's lifetime.
+class TemporaryCurrentDirectory {
+ public:
+  TemporaryCurrentDirectory() {
+    std::random_device seed;
+    m_path = std::filesystem::temp_directory_path() /
+             ("quantora-test-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(m_path);
+    m_previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_path);
+  }
+  ~TemporaryCurrentDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(m_previous, ignored);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+  std::filesystem::path m_previous;
+};
+
+template <typename T = QWidget>
+T* Find(ui::Form& form, const char* name) {
+  return form.Widget()->findChild<T*>(QString::fromLatin1(name));
+}
+
+inline void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// Lets deferred work (window destruction, the last-window check) run.
+inline void ProcessDeferred() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace testing_support
