@@ -7,6 +7,7 @@
 #include "app/SIPrefixesWindow.h"
 #include "app/StartScreenWindow.h"
 #include "app/WindowRegistry.h"
+#include "numbers/SettingsWindow.h"
 
 namespace app {
 namespace {
@@ -26,7 +27,7 @@ std::unique_ptr<ui::WindowModule> Converter(const char* name, const char* captio
 }  // namespace
 
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
-                                                   ui::MessageBox&, ui::Clipboard&) {
+                                                   ui::MessageBox& messages, ui::Clipboard&) {
   switch (id) {
     case WindowId::StartScreen: return std::make_unique<StartScreenWindow>(registry);
     case WindowId::MainMenu: return std::make_unique<MainMenuWindow>(registry);
@@ -46,16 +47,13 @@ std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& 
       return std::make_unique<PendingWindow>(
           ui::FormSpec{"form9", "Calculator", {3768, 732, 3828, 4560}, FrameKind::FixedSingle, true, ui::kTeal},
           std::vector<PendingWindow::Exit>{{"command1", "OK", {1560, 3840, 732, 372}, 1}}, registry);
-    case WindowId::Settings:
-      return std::make_unique<PendingWindow>(
-          ui::FormSpec{"Form7", "Quantora - Settings", {1212, 816, 5796, 4092}, FrameKind::Sizable, false, ui::kTeal},
-          std::vector<PendingWindow::Exit>{{"OK", "OK", {1800, 3240, 1092, 492}, 1}}, registry);
+    case WindowId::Settings: return std::make_unique<numbers::SettingsWindow>(messages, registry);
   }
   return nullptr;
 }
 
 numbers::DisplaySettings& SettingsOf(ui::WindowModule& settingsModule) {
-  return static_cast<PendingWindow&>(settingsModule).settings;
+  return static_cast<numbers::SettingsWindow&>(settingsModule).Settings();
 }
 
 }  // namespace app

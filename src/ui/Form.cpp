@@ -152,6 +152,7 @@ CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, Twip
   check->setAccessibleName(Q(AccessibleNameFromCaption(caption)));
   check->setFont(MakeFont(font));
   check->setGeometry(TwipsToPixels(place));
+  check->setBackgroundRole(QPalette::Window);  // the style paints check boxes in the button colour
   FillBackground(check, background);
   m_widget->Watch(check);
   return CheckBox(check);
@@ -165,6 +166,7 @@ ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleN
   bar->setRange(minimum, maximum);
   bar->setSingleStep(1);
   bar->setPageStep(1);
+  bar->setInvertedControls(false);  // Right and Up raise the value, as in every other window
   bar->setTracking(false);  // no change while the thumb is dragged, only on release
   bar->setFocusPolicy(Qt::StrongFocus);
   bar->setGeometry(TwipsToPixels(place));

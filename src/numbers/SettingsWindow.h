@@ -1,0 +1,42 @@
+#pragma once
+// The Settings window, Form7: chooses how converter results are displayed. It holds the
+// run's one DisplaySettings record, which outlives every opening of the window.
+
+#include <filesystem>
+
+#include "numbers/DisplaySettings.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowModule.h"
+
+namespace numbers {
+
+class SettingsWindow final : public ui::WindowModule {
+ public:
+  SettingsWindow(ui::MessageBox& messages, ui::Shell& shell,
+                 std::filesystem::path file = kSettingsFileName);
+
+  const ui::FormSpec& Spec() const override;
+  void Build(ui::Form& form) override;
+  void Closed() override;
+
+  DisplaySettings& Settings() { return m_settings; }
+
+ private:
+  void ScrollBarChanged();
+  void OkClicked();
+  void SaveClicked();
+
+  ui::MessageBox& m_messages;
+  ui::Shell& m_shell;
+  std::filesystem::path m_file;
+  DisplaySettings m_settings;
+
+  // Handles to the open window's controls; empty while it is closed.
+  ui::Form* m_form = nullptr;
+  ui::ScrollBar m_scrollBar;
+  ui::TextBox m_decimal;
+  ui::CheckBox m_scientific;
+  ui::CheckBox m_trailingZeroes;
+};
+
+}  // namespace numbers
