@@ -10,15 +10,19 @@ namespace numbers {
 
 // The number at the start of `text`; the rest is ignored. Leading blanks are skipped,
 // then an optional sign, digits with an optional ".", and an optional exponent
-// ("E" or "e", optional sign, digits). A text with no leading number gives 0.
+// ("E" or "e", optional sign, digits). A text with no leading number gives 0. A number
+// beyond the range of a double gives an infinity, one too small for it 0; "Overflow",
+// "-Overflow" and "Undefined" read back as the values GeneralText writes them for.
 double ParseNumber(std::string_view text);
 
 // `value` rounded to at most 15 significant digits, without trailing zeroes: "63360",
-// "0.5", "-2", "0", "1.21483385827E+18". ParseNumber reads every text it writes.
+// "0.5", "-2", "0", "1.21483385827E+18", "1.15740740740741E-05". Infinities are
+// "Overflow" and "-Overflow", NaN is "Undefined". ParseNumber reads every text it writes.
 std::string GeneralText(double value);
 
 // `value` rendered through a display pattern of "0", "#", "." and a final "E-":
-// "0.00000" gives "5280.00000", "0.0##" gives "1.5", "0.00E-" gives "1.50E3".
+// "0.00000" gives "5280.00000", "0.0##" gives "1.5", "0.00E-" gives "1.50E3". Any other
+// pattern text gives a result too, by the rules stated at the definition.
 std::string FormatWithPattern(double value, std::string_view pattern);
 
 }  // namespace numbers
