@@ -1,0 +1,507 @@
+#include "calculator/CalculatorState.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calculator {
+
+void PrintTo(const CalculatorValue& value, std::ostream* os) {
+  static constexpr const char* kKinds[] = {"nothing", "integer", "double", "text"};
+  *os << kKinds[static_cast<int>(value.Holds())] << " \"" << value.Text() << "\"";
+}
+
+void PrintTo(const CalculatorMessage& message, std::ostream* os) {
+  *os << "\"" << message.prompt << "\" ("
+      << (message.style == ui::MessageStyle::Exclamation ? "exclamation" : "plain") << ", \""
+      << message.title << "\")";
+}
+
+namespace {
+
+using Kind = CalculatorValue::Kind;
+
+const CalculatorMessage kDivideByZero{"Can't divide by zero", ui::MessageStyle::Exclamation,
+                                      "Calculator"};
+const CalculatorMessage kSquareRootOfNegative{"Can't take square root of a negative number",
+                                              ui::MessageStyle::Plain, "Quantora"};
+const CalculatorMessage kOutOfRange{"Number out of range", ui::MessageStyle::Exclamation,
+                                    "Calculator"};
+
+// One key and what follows it. A key is a button caption ("pi" for the pi key), "open"
+// for the window's load, or "type X" for a typed character: "type 2", "type Enter",
+// "type #27" (by code).
+struct Step {
+  std::string key;
+  std::string readout;
+  std::optional<CalculatorMessage> message = std::nullopt;  // none expected when empty
+  std::optional<std::string> clipboard = std::nullopt;      // none expected when empty
+  std::optional<bool> indicator = std::nullopt;              // not checked when empty
+};
+
+struct Case {
+  std::string name;
+  std::vector<Step> steps;
+  std::function<void(const CalculatorState&)> then = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+KeyResult PressKey(CalculatorState& state, std::string_view key) {
+  if (key == "open") {
+    state.Open();
+    return {};
+  }
+  if (key.starts_with("type ")) {
+    const std::string_view typed = key.substr(5);
+    if (typed == "Enter") return state.TypeCharacter(13);
+    if (typed.size() > 1 && typed[0] == '#') {
+      return state.TypeCharacter(std::stoi(std::string(typed.substr(1))));
+    }
+    if (typed.size() == 1) return state.TypeCharacter(static_cast<unsigned char>(typed[0]));
+    ADD_FAILURE() << "bad typed key " << key;
+    return {};
+  }
+  const std::string_view caption = key == "pi" ? "p" : key;
+  for (const auto& control : kCalculatorKeys) {
+    if (control.caption == caption) return state.Press(control.key);
+  }
+  ADD_FAILURE() << "no key " << key;
+  return {};
+}
+
+void PressKeys(CalculatorState& state, const std::vector<std::string_view>& keys) {
+  for (const auto key : keys) PressKey(state, key);
+}
+
+class CalculatorSequenceTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CalculatorSequenceTest, ShowsEachReadout) {
+  const Case& c = GetParam();
+  CalculatorState state;
+  state.Open();
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    const Step& step = c.steps[i];
+    SCOPED_TRACE("key " + std::to_string(i + 1) + " \"" + step.key + "\"");
+    const KeyResult result = PressKey(state, step.key);
+    EXPECT_EQ(state.Readout(), step.readout);
+    EXPECT_EQ(result.message, step.message);
+    EXPECT_EQ(result.clipboardText, step.clipboard);
+    if (step.indicator) {
+      EXPECT_EQ(state.MemoryIndicatorVisible(), *step.indicator);
+    }
+  }
+  if (c.then) c.then(state);
+}
+
+const Case kCases[] = {
+    // Number entry.
+    {"OpeningShowsZeroWithoutIndicator",
+     {{"open", "0.", {}, {}, false}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.EntryState(), "NUMS");
+       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.OperandCount(), 0);
+       EXPECT_FALSE(s.FractionEntry());
+       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
+       EXPECT_EQ(s.Accumulator().Holds(), Kind::Nothing);
+       EXPECT_EQ(s.Operand().Holds(), Kind::Nothing);
+       EXPECT_EQ(s.CapturedReadout().Holds(), Kind::Nothing);
+     }},
+    {"LeadingZerosLeaveZeroOnShow", {{"0", "0."}, {"0", "0."}, {"7", "7."}}},
+    {"PointSwitchesToAppending",
+     {{"1", "1."}, {"2", "12."}, {".", "12."}, {"3", "12.3"}, {".", "12.3"}, {"4", "12.34"}},
+     [](const CalculatorState& s) { EXPECT_TRUE(s.FractionEntry()); }},
+    {"PointRightAfterOpening", {{".", "0."}, {"5", "0.5"}}},
+    {"ExponentInFractionEntryIsAppended",
+     {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"3", "1.5E3"}}},
+    {"ExponentInWholeNumberEntryGoesBeforePoint",
+     {{"1", "1."}, {"2", "12."}, {"E", "12E."}, {"3", "12E3."}}},
+    {"ExponentRightAfterOpening", {{"E", "0E."}, {"5", "0E5."}}},
+    {"ExponentIsNotCheckedForForm",
+     {{"1", "1."}, {"2", "12."}, {"E", "12E."}, {"E", "12EE."}, {".", "12EE."}, {"3", "12EE.3"}}},
+    {"AfterOperatorExponentDoesNothingAndPointStartsNumber",
+     {{"5", "5."}, {"+", "5."}, {"E", "5."}, {".", "0."}, {"3", "0.3"}}},
+    {"AfterOperatorDigitStartsNumber", {{"5", "5."}, {"+", "5."}, {"7", "7."}, {"2", "72."}}},
+    {"CancelKeepsMemoryAndIndicator",
+     {{"5", "5."}, {"M", "5.", {}, {}, true}, {"C", "0.", {}, {}, true}, {"MR", "5."}}},
+    {"CancelClearsCalculation",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"C", "0."}, {"4", "4."}, {"=", "4."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("4.")); }},
+    {"CancelSetsIntegerZeros",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {".", "0."}, {"C", "0."}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfInteger(0));
+       EXPECT_EQ(s.Operand(), CalculatorValue::OfInteger(0));
+       EXPECT_EQ(s.OperandCount(), 0);
+       EXPECT_FALSE(s.FractionEntry());
+       EXPECT_EQ(s.EntryState(), "NUMS");
+       EXPECT_EQ(s.PendingOperator(), " ");
+     }},
+    {"CancelEntryKeepsPendingOperation",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"4", "4."}, {"=", "6."}}},
+
+    // Operations.
+    {"Addition", {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}}},
+    {"ChainedAddition",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"+", "5."}, {"4", "4."}, {"=", "9."}}},
+    {"EqualsAloneKeepsTypedText", {{"5", "5."}, {"=", "5."}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5."));
+       EXPECT_EQ(s.PendingOperator(), "=");
+       EXPECT_EQ(s.EntryState(), "OPS");
+       EXPECT_EQ(s.OperandCount(), 1);
+     }},
+    {"SecondEqualsLeavesResult",
+     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"=", "9."}}},
+    {"PendingEqualsTakesNewNumber",
+     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"5", "5."}, {"=", "5."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5.")); }},
+    {"EqualsWithoutSecondNumberReplacesOperator", {{"3", "3."}, {"*", "3."}, {"=", "3."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), "="); }},
+    {"ResultWithPointGainsNoPoint",
+     {{"1", "1."}, {"0", "10."}, {"/", "10."}, {"4", "4."}, {"=", "2.5"}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfDouble(2.5)); }},
+    {"Subtraction", {{"3", "3."}, {"-", "3."}, {"8", "8."}, {"=", "-5."}}},
+    {"ExponentSignInFirstOperand",
+     {{"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "12E-."}, {"3", "12E-3."}, {"=", "12E-3."},
+      {"Copy", "12E-3.", {}, "0.012"}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("12E-3.")); }},
+    {"ExponentSignLeavesStateForDigits",
+     {{"1", "1."}, {"E", "1E."}, {"-", "1E-."}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.OperandCount(), 0);
+       EXPECT_EQ(s.EntryState(), "NUMS");
+       EXPECT_EQ(s.PendingOperator(), " ");
+     }},
+    {"MinusAfterExponentInSecondOperandSubtracts",
+     {{"5", "5."}, {"+", "5."}, {"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "17."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), "-"); }},
+    {"MinusAfterExponentInFractionEntrySubtracts",
+     {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"-", "1.5E"}, {"2", "2."},
+      {"=", "-0.5"}}},
+    {"DivisionByZero",
+     {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"=", "6.", kDivideByZero}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("6."));
+       EXPECT_EQ(s.OperandCount(), 1);
+       EXPECT_EQ(s.EntryState(), "OPS");
+       EXPECT_EQ(s.PendingOperator(), "=");
+     }},
+    {"DivisionByZeroGoesOnWithKeyPressed",
+     {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"+", "6.", kDivideByZero}, {"1", "1."},
+      {"=", "7."}}},
+    {"ZeroTestReadsOperandText",
+     {{"5", "5."}, {"/", "5."}, {"0", "0."}, {"E", "0E."}, {"5", "0E5."},
+      {"=", "5.", kDivideByZero}}},
+    {"SquareRoot", {{"9", "9."}, {"^1/2", "3."}}},
+    {"SquareRootOfNegative",
+     {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.OperandCount(), 1);
+     }},
+    {"SquareAndCube", {{"3", "3."}, {"^2", "9."}, {"C", "0."}, {"2", "2."}, {"^3", "8."}}},
+    {"Reciprocal", {{"8", "8."}, {"1/x", "0.125"}}},
+    {"Percent", {{"5", "5."}, {"0", "50."}, {"%", "0.5"}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.PendingOperator(), "%");
+       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.OperandCount(), 1);
+     }},
+    {"PendingPercentMultipliesAccumulator",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"5", "5."}, {"0", "50."},
+      {"%", "0.5"}, {"2", "2."}, {"0", "20."}, {"0", "200."}, {"=", "1000."}}},
+    {"PiDropsPendingOperation",
+     {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"=", "3.141592654"}}},
+    {"PiAsFirstOperand",
+     {{"pi", "3.141592654"}, {"+", "3.141592654"}, {"1", "1."}, {"=", "4.141592654"}}},
+    {"FunctionOnSecondOperand",
+     {{"5", "5."}, {"+", "5."}, {"9", "9."}, {"^1/2", "3."}, {"=", "8."}}},
+    {"FunctionRightAfterOperator",
+     {{"5", "5."}, {"+", "5."}, {"^1/2", "2.23606797749979"}, {"=", "7.23606797749979"}}},
+    {"EqualsAfterCancelEntryStartsNewCalculation",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"=", "0."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("0.")); }},
+
+    // Memory and clipboard.
+    {"MemoryAddTwiceAndRecall",
+     {{"5", "5.", {}, {}, false}, {"M+", "5.", {}, {}, true}, {"M+", "5.", {}, {}, true},
+      {"MR", "10."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(10)); }},
+    {"MemoryStoreKeepsTyping", {{"5", "5."}, {"M", "5.", {}, {}, true}, {"3", "53."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("5.")); }},
+    {"MemoryAddToStoredText",
+     {{"5", "5."}, {"M", "5."}, {"C", "0."}, {"3", "3."}, {"M+", "3."}, {"MR", "8."}}},
+    {"StoredZeroCountsAsEmpty",
+     {{"0", "0."}, {"M", "0.", {}, {}, true}, {"M+", "0.", {}, {}, true}},
+     [](const CalculatorState& s) {
+       // The double 0 writes "0", not "0.": the memory now counts as filled.
+       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(0));
+     }},
+    {"EmptyMemoryRecallsZero", {{"7", "7."}, {"MR", "0."}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.PendingOperator(), "2");
+       EXPECT_EQ(s.OperandCount(), 1);
+     }},
+    {"MemoryClearEmptiesAndHides",
+     {{"5", "5."}, {"M+", "5.", {}, {}, true}, {"MC", "5.", {}, {}, false}, {"MR", "0."}}},
+    {"CopyPutsGeneralText",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"Copy", "5.", {}, "5"}}},
+    {"CopyChangesNothing",
+     {{"1", "1."}, {".", "1."}, {"Copy", "1.", {}, "1"}, {"5", "1.5"}}},
+
+    // Mended counting of operands.
+    {"FunctionTwiceOnFirstOperand",
+     {{"1", "1."}, {"6", "16."}, {"^1/2", "4."}, {"^1/2", "2."}, {"=", "2."}}},
+    {"FunctionTwiceOnSecondOperand",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"^2", "9."}, {"^2", "81."}, {"=", "83."},
+      {"+", "83."}, {"1", "1."}, {"=", "84."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.OperandCount(), 1); }},
+    {"NumberTypedAfterPiIsTaken",
+     {{"pi", "3.141592654"}, {"7", "7."}, {"+", "7."}, {"1", "1."}, {"=", "8."}}},
+    {"NumberTypedAfterFunctionOnFirstOperandIsTaken",
+     {{"4", "4."}, {"^2", "16."}, {"7", "7."}, {"*", "7."}, {"2", "2."}, {"=", "14."}}},
+    {"MinusAfterExponentOnceEnteredSubtracts",
+     {{"5", "5."}, {"E", "5E."}, {"=", "5E."}, {"-", "5E."}, {"2", "2."}, {"=", "3."}}},
+
+    // Results that cannot be shown.
+    {"ReciprocalOfZero", {{"1/x", "0.", kDivideByZero}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.OperandCount(), 1);
+     }},
+    {"ReciprocalOfZeroSecondOperand",
+     {{"5", "5."}, {"+", "5."}, {"0", "0."}, {"1/x", "0.", kDivideByZero}, {"=", "5."}}},
+    {"CubeOverflow",
+     {{"9", "9."}, {"E", "9E."}, {"3", "9E3."}, {"0", "9E30."}, {"0", "9E300."},
+      {"^3", "9E300.", kOutOfRange}, {"^2", "9E300.", kOutOfRange}, {"=", "9E300."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("9E300.")); }},
+    {"ProductOverflowKeepsNumberOnShow",
+     {{"1", "1."}, {"E", "1E."}, {"2", "1E2."}, {"0", "1E20."}, {"0", "1E200."}, {"*", "1E200."},
+      {"3", "3."}, {"E", "3E."}, {"2", "3E2."}, {"0", "3E20."}, {"0", "3E200."},
+      {"=", "3E200.", kOutOfRange}, {"/", "3E200."}, {"2", "2."}, {"=", "1.5E+200"}}},
+    {"SumOverflow",
+     {{"1", "1."}, {"E", "1E."}, {"3", "1E3."}, {"0", "1E30."}, {"8", "1E308."},
+      {"+", "1E308."}, {"- x", "-1E+308."}, {"- x", "1E+308."}, {"=", "1E+308.", kOutOfRange}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("1E+308.")); }},
+    {"TypedNumberBeyondRange",
+     {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."},
+      {"+", "1E400.", kOutOfRange}, {"1", "1."}, {"=", "1.", kOutOfRange}, {"+", "1."},
+      {"2", "2."}, {"=", "3."}}},
+    {"TypedNumberBeyondRangeTakenByEquals",
+     {{"5", "5."}, {"=", "5."}, {"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."},
+      {"0", "1E400."}, {"=", "1E400.", kOutOfRange}}},
+    {"ReadoutBeyondRangeForOtherKeys",
+     {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."},
+      {"1/x", "1E400.", kOutOfRange}, {"- x", "1E400.", kOutOfRange},
+      {"Copy", "1E400.", kOutOfRange}, {"M+", "1E400.", kOutOfRange, {}, false},
+      {"%", "1E400.", kOutOfRange}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0.")); }},
+    {"MemoryAddOverflow",
+     {{"1", "1."}, {"E", "1E."}, {"3", "1E3."}, {"0", "1E30."}, {"8", "1E308."},
+      {"M+", "1E308.", {}, {}, true}, {"M+", "1E308.", kOutOfRange, {}, true},
+      {"MR", "1E+308."}},
+     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(1e308)); }},
+    {"RecallOfStoredTextBeyondRange",
+     {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."}, {"M", "1E400."},
+      {"C", "0."}, {"MR", "0.", kOutOfRange}, {"M+", "0.", kOutOfRange}}},
+
+    // The keyboard.
+    {"TypedSumWithEnter",
+     {{"type 2", "2."}, {"type +", "2."}, {"type 3", "3."}, {"type Enter", "5."}}},
+    {"TypedLowercaseEDoesNothing", {{"type 1", "1."}, {"type 2", "12."}, {"type e", "12."}}},
+    {"TypedOperators",
+     {{"type 8", "8."}, {"type *", "8."}, {"type 6", "6."}, {"type -", "48."}, {"type 8", "8."},
+      {"type /", "40."}, {"type 4", "4."}, {"type =", "10."}}},
+    {"TypedPoint", {{"type 1", "1."}, {"type .", "1."}, {"type 5", "1.5"}}},
+    {"TypedMinusIsExponentSign",
+     {{"type 1", "1."}, {"type 2", "12."}, {"E", "12E."}, {"type -", "12E-."}, {"type 3", "12E-3."},
+      {"type Enter", "12E-3."}}},
+    {"OtherTypedCharactersDoNothing",
+     {{"5", "5."}, {"+", "5."}, {"type E", "5."}, {"type %", "5."}, {"type #27", "5."},
+      {"type #8", "5."}, {"type #10", "5."}, {"type #0", "5."}, {"type #-1", "5."},
+      {"type #1000", "5."}, {"type #304", "5."}, {"type c", "5."}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.PendingOperator(), "+");
+       EXPECT_EQ(s.EntryState(), "OPS");
+     }},
+
+    // The state outlives the window.
+    {"OpeningAgainKeepsOperandsAndResetsTheRest",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"4", "4."}, {".", "4."},
+      {"M", "4.", {}, {}, true}, {"open", "0.", {}, {}, false}},
+     [](const CalculatorState& s) {
+       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfDouble(5));
+       EXPECT_EQ(s.Operand(), CalculatorValue::OfText("3."));
+       EXPECT_EQ(s.CapturedReadout(), CalculatorValue::OfText("3."));
+       EXPECT_FALSE(s.FractionEntry());
+       EXPECT_EQ(s.OperandCount(), 0);
+       EXPECT_EQ(s.EntryState(), "NUMS");
+       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, CalculatorSequenceTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(CalculatorValueTest, TextAndNumberOfEachKind) {
+  EXPECT_EQ(CalculatorValue().Text(), "");
+  EXPECT_EQ(CalculatorValue().Number(), 0);
+  EXPECT_EQ(CalculatorValue::OfInteger(0).Text(), "0");
+  EXPECT_EQ(CalculatorValue::OfInteger(-32768).Text(), "-32768");
+  EXPECT_EQ(CalculatorValue::OfInteger(-32768).Number(), -32768);
+  EXPECT_EQ(CalculatorValue::OfDouble(63360).Text(), "63360");
+  EXPECT_EQ(CalculatorValue::OfDouble(0.1 + 0.2).Text(), "0.3");
+  // The number goes through the text, so a double is cut to 15 significant digits.
+  EXPECT_EQ(CalculatorValue::OfDouble(0.1 + 0.2).Number(), 0.3);
+  EXPECT_EQ(CalculatorValue::OfText("12E-3.").Text(), "12E-3.");
+  EXPECT_EQ(CalculatorValue::OfText("12E-3.").Number(), 0.012);
+  EXPECT_EQ(CalculatorValue::OfText("abc").Number(), 0);
+  EXPECT_NE(CalculatorValue::OfText("5"), CalculatorValue::OfDouble(5));
+}
+
+TEST(CalculatorKeysTest, EveryKeyIsListedOnceInOrder) {
+  for (std::size_t i = 0; i < kCalculatorKeys.size(); ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(kCalculatorKeys[i].key), i) << kCalculatorKeys[i].caption;
+  }
+}
+
+TEST(CalculatorKeysTest, OkChangesNothing) {
+  CalculatorState state;
+  state.Open();
+  PressKeys(state, {"1", "+", "2"});
+  const KeyResult result = state.Press(CalculatorKey::Command1);
+  EXPECT_FALSE(result.message);
+  EXPECT_FALSE(result.clipboardText);
+  EXPECT_EQ(state.Readout(), "2.");
+  EXPECT_EQ(state.OperandCount(), 1);
+  EXPECT_EQ(state.PendingOperator(), "+");
+}
+
+TEST(CalculatorStateTest, OutOfRangeIndexesDoNothing) {
+  CalculatorState state;
+  state.Open();
+  PressKeys(state, {"1", "+", "2"});
+  state.Digit(10);
+  state.Digit(-1);
+  state.OperatorKey(5);
+  state.OperatorKey(-1);
+  state.Function(5);
+  state.Function(-1);
+  state.Press(static_cast<CalculatorKey>(99));
+  EXPECT_EQ(state.Readout(), "2.");
+  EXPECT_EQ(state.EntryState(), "NUMS");
+  EXPECT_EQ(state.OperandCount(), 1);
+}
+
+TEST(CalculatorStateTest, NewStateIsAsAfterOpening) {
+  const CalculatorState state;
+  EXPECT_EQ(state.Readout(), "0.");
+  EXPECT_FALSE(state.MemoryIndicatorVisible());
+  EXPECT_EQ(state.EntryState(), "NUMS");
+  EXPECT_EQ(state.PendingOperator(), " ");
+  EXPECT_EQ(state.OperandCount(), 0);
+  EXPECT_EQ(state.MemoryValue(), CalculatorValue::OfText("0."));
+  EXPECT_EQ(state.Accumulator().Holds(), Kind::Nothing);
+}
+
+// A number typed over a function key's result on the second operand replaces that result;
+// it is not a third operand, and operator keys go on computing.
+TEST(CalculatorStateTest, ANumberTypedOverAFunctionResultReplacesTheSecondOperand) {
+  CalculatorState state;
+  state.Open();
+  PressKeys(state, {"2", "+", "3", "^2", "5", "="});
+  EXPECT_EQ(state.Readout(), "7.");
+  EXPECT_EQ(state.OperandCount(), 1);
+  for (int i = 0; i < 40000; ++i) {
+    state.Digit(5);
+    state.OperatorKey(4);
+    ASSERT_GT(state.OperandCount(), 0);
+    ASSERT_LE(state.OperandCount(), 2);
+  }
+  PressKeys(state, {"2", "+", "3", "="});
+  EXPECT_EQ(state.Readout(), "5.");
+}
+
+TEST(CalculatorStateTest, LongEntriesStayFast) {
+  constexpr int kDigits = 100000;
+  CalculatorState state;
+  state.Open();
+  const auto start = std::chrono::steady_clock::now();
+  state.Digit(1);
+  for (int i = 1; i < kDigits; ++i) state.Digit(0);
+  ASSERT_EQ(state.Readout().size(), kDigits + 1u);
+  EXPECT_EQ(state.Readout().front(), '1');
+  EXPECT_EQ(state.Readout().find('.'), static_cast<std::size_t>(kDigits));
+  // 1E99999 is far beyond a double.
+  EXPECT_EQ(state.OperatorKey(1).message, kOutOfRange);
+  EXPECT_EQ(state.Readout().size(), kDigits + 1u);
+
+  state.Point();
+  for (int i = 0; i < kDigits; ++i) state.Digit(7);
+  EXPECT_EQ(state.Readout().size(), kDigits + 2u);
+  EXPECT_EQ(state.Readout().substr(0, 4), "0.77");
+  const KeyResult copied = state.Copy();
+  EXPECT_EQ(copied.clipboardText, "0.777777777777778");
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 2.0);
+}
+
+TEST(CalculatorStateTest, MillionRandomKeysKeepAPointInTheReadout) {
+  std::mt19937 random(20240605);
+  CalculatorState state;
+  state.Open();
+  int divideByZero = 0, squareRoot = 0, outOfRange = 0, copies = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const unsigned pick = random() % 40;
+    KeyResult result;
+    if (pick < kCalculatorKeys.size()) {
+      result = state.Press(kCalculatorKeys[pick].key);
+    } else if (pick < 39) {
+      result = state.TypeCharacter(static_cast<int>(random() % 128));
+    } else {
+      state.Open();
+    }
+    const std::string& readout = state.Readout();
+    ASSERT_NE(readout.find('.'), std::string::npos) << "after key " << i;
+    ASSERT_EQ(readout.find("Overflow"), std::string::npos) << readout;
+    ASSERT_EQ(readout.find("Undefined"), std::string::npos) << readout;
+    ASSERT_GE(state.OperandCount(), 0);
+    if (result.clipboardText) {
+      ++copies;
+      ASSERT_FALSE(result.clipboardText->empty());
+      ASSERT_EQ(result.clipboardText->find("Overflow"), std::string::npos);
+      ASSERT_EQ(result.clipboardText->find("Undefined"), std::string::npos);
+    }
+    if (result.message) {
+      if (*result.message == kDivideByZero) {
+        ++divideByZero;
+      } else if (*result.message == kSquareRootOfNegative) {
+        ++squareRoot;
+      } else {
+        ASSERT_EQ(*result.message, kOutOfRange);
+        ++outOfRange;
+      }
+    }
+  }
+  // The walk reached every failure, so the checks above saw them.
+  EXPECT_GT(divideByZero, 0);
+  EXPECT_GT(squareRoot, 0);
+  EXPECT_GT(outOfRange, 0);
+  EXPECT_GT(copies, 0);
+}
+
+}  // namespace
+}  // namespace calculator
