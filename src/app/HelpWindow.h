@@ -1,4 +1,5 @@
 #pragma once
+// The Help window, Form16: how to use the program. Its OK brings the main menu back.
 
 #include "ui/WindowModule.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The Info window, Form3: the logo, version and byline. Its OK only closes it.
 
 #include "ui/WindowModule.h"
 

@@ -1,21 +1,23 @@
 #include "app/SIPrefixesWindow.h"
 
+#include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
 
 const ui::FormSpec& SIPrefixesWindow::Spec() const {
-  static const ui::FormSpec spec{"Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412}, ui::FrameKind::Sizable,
-                                 true, ui::kWhite};
+  static const ui::FormSpec spec{"Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412},
+                                 ui::FrameKind::Sizable, true, ui::kWhite};
   return spec;
 }
 
 void SIPrefixesWindow::Build(ui::Form& form) {
+  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785},
+                {.font = {"Times New Roman", 11}, .opaque = true, .richText = true,
+                 .accessibleDescription = "Table of SI prefixes"});
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
-  ok.OnClick([this] {
-    m_registry.Close(WindowId::SIPrefixes);
-  });
+  ok.OnClick([this] { m_registry.Close(WindowId::SIPrefixes); });
 }
 
 }  // namespace app

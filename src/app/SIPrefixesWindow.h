@@ -1,4 +1,5 @@
 #pragma once
+// The SI Prefixes window, Form13: the table of prefixes from tera to atto.
 
 #include "ui/WindowModule.h"
 

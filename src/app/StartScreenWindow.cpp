@@ -1,5 +1,6 @@
 #include "app/StartScreenWindow.h"
 
+#include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
@@ -11,6 +12,11 @@ const ui::FormSpec& StartScreenWindow::Spec() const {
 }
 
 void StartScreenWindow::Build(ui::Form& form) {
+  AddProductLabels(form, {.logoSquare = {120, 120, 1212, 1212},
+                          .logoRest = {1935, 105, 5175, 1215},
+                          .version = {2925, 1260, 1335, 375},
+                          .byline = {2085, 1710, 3735, 420}});
+  // The only tab stop, so it has the focus and Enter presses it.
   ui::Button ok = form.AddButton("Command1", "OK", {3105, 4335, 1092, 492});
   ok.OnClick([this] {
     m_registry.Close(WindowId::StartScreen);

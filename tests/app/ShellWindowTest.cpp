@@ -222,7 +222,9 @@ TEST_F(ShellTest, QuitInAConverterEndsAtOnceWithoutSavingSettings) {
   EXPECT_EQ(quitCalls, 1);
   EXPECT_FALSE(std::filesystem::exists("settings.qu"));
   for (const WindowFacts& w : kWindows) {
-    if (registry.FormOf(w.id)) EXPECT_FALSE(FormOf(w.id).Widget()->isVisible()) << w.name;
+    if (registry.FormOf(w.id)) {
+      EXPECT_FALSE(FormOf(w.id).Widget()->isVisible()) << w.name;
+    }
   }
 }
 
