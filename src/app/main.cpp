@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quantora"));
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setApplicationVersion(QStringLiteral("1.5"));
   QApplication::setDesktopFileName(QStringLiteral("org.quantora.Quantora"));

@@ -49,7 +49,9 @@ class OutlineWidget : public QWidget {
 };
 
 Qt::WindowFlags FlagsFor(const FormSpec& spec) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  // A window with neither caption nor control box has a border but no title bar.
+  if (spec.controlBox || !spec.caption.empty()) flags |= Qt::WindowTitleHint;
   if (spec.controlBox) {
     flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (spec.kind != FrameKind::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;

@@ -1,0 +1,92 @@
+#include "app/InfoContent.h"
+
+#include <string_view>
+
+#include "app/StonePicture.h"
+
+namespace app {
+namespace {
+
+const ui::FontSpec kLogoFont{"Arial Rounded MT Bold", 48, true};
+constexpr std::string_view kName = "Quantora";
+constexpr size_t kLettersOnStone = 1;
+
+struct PrefixRow {
+  std::string_view exponent;  // empty: ten itself
+  std::string_view prefix;
+  std::string_view symbol;
+};
+
+constexpr PrefixRow kPrefixes[] = {
+    {"12", "tera", "T"},          {"9", "giga", "G"},           {"6", "mega", "M"},
+    {"3", "kilo", "k"},           {"2", "hecto", "h"},          {"", "deka", "da"},
+    {"&minus;1", "deci", "d"},    {"&minus;2", "centi", "c"},   {"&minus;3", "milli", "m"},
+    {"&minus;6", "micro", "&micro;"}, {"&minus;9", "nano", "n"}, {"&minus;12", "pico", "p"},
+    {"&minus;15", "femto", "f"},  {"&minus;18", "atto", "a"},
+};
+
+}  // namespace
+
+void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
+  form.SetBackgroundPicture(StonePicture());
+  // The opening letter keeps to the right of its square, so that it stands as close to
+  // the rest of the name as the square allows.
+  const std::string onStone = "<p align=\"right\">" +
+                              std::string(kName.substr(0, kLettersOnStone)) + "</p>";
+  form.AddLabel("Label1", onStone, places.logoSquare,
+                {.font = kLogoFont,
+                 .foreground = ui::kWhite,
+                 .wordWrap = true,
+                 .richText = true,
+                 .accessibleDescription = "Quantora logo"});
+  form.AddLabel("Label2", kName.substr(kLettersOnStone), places.logoRest,
+                {.font = kLogoFont, .wordWrap = false});
+  form.AddLabel("Label3", "Version 1.5", places.version, {.font = {"Times New Roman", 12}});
+  form.AddLabel("Label4", "by the Quantora developers", places.byline,
+                {.font = {"Times New Roman", 13.2, false, true}});
+}
+
+const std::string& HelpTextHtml() {
+  // Paragraphs are set close together so that the whole text fits its area.
+  static const std::string html = R"(<html><body>
+<p style="margin-top:0px; margin-bottom:0px">To convert units,</p>
+<ul style="margin-top:0px; margin-bottom:6px; -qt-list-indent:1">
+<li>Choose the appropriate category from the main menu</li>
+<li>Type in the box of the unit you want to convert from</li>
+<li>Press the Enter key after inputting a number</li>
+</ul>
+<p style="margin-top:0px; margin-bottom:6px">The computer will fill in the remaining boxes with the equivalent of the value you entered. Pressing the Clear button will clear all text boxes. You may also clear a box manually, of course.</p>
+<p style="margin-top:0px; margin-bottom:6px">To select how many decimal places you want in your answers, choose the Settings option from the main menu. This option will also allow you to decide whether or not you want trailing zeroes or scientific notation.</p>
+<p style="margin-top:0px; margin-bottom:6px">A calculator is included in the Quantora program. The results obtained using the calculator can be easily transferred to unit conversion by cutting and pasting. Simply press the copy button in the lower right-hand corner of the calculator and then paste this value by typing Ctrl-V in a text box or by pressing the right mouse button in a text box and selecting paste.</p>
+<p style="margin-top:0px; margin-bottom:0px">If entering a value requiring the use of scientific notation, e.g. 2 x 10<sup>12</sup> , use the "E" notation. For example, 2 x 10<sup>12</sup> would be entered as 2E12.</p>
+</body></html>)";
+  return html;
+}
+
+const std::string& PrefixTableHtml() {
+  static const std::string html = [] {
+    std::string out =
+        "<html><body>"
+        "<p align=\"center\" style=\"margin-top:0px; margin-bottom:8px\">"
+        "<b>Prefixes and Their Symbols in the SI System</b></p>"
+        "<table align=\"center\" cellspacing=\"0\" cellpadding=\"1\">";
+    for (const PrefixRow& row : kPrefixes) {
+      out += "<tr><td style=\"padding-right:26px\">10";
+      if (!row.exponent.empty()) {
+        out += "<sup>";
+        out += row.exponent;
+        out += "</sup>";
+      }
+      out += "</td><td style=\"padding-right:26px\">";
+      out += row.prefix;
+      out += "</td><td>";
+      out += row.symbol;
+      out += "</td></tr>";
+    }
+    out += "</table></body></html>";
+    return out;
+  }();
+  return html;
+}
+
+}  // namespace app
