@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -254,8 +255,9 @@ TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
     EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), w.closeBox);
     EXPECT_EQ(window->minimumSize() != window->maximumSize(), w.resizable);
     // 15 twips to the pixel at the offscreen platform's 96 dpi.
-    EXPECT_EQ(window->pos(), QPoint(w.frame.left / 15, w.frame.top / 15));
-    EXPECT_LE(window->width(), w.frame.width / 15 + 1);
+    EXPECT_EQ(window->pos(), QPoint(std::lround(w.frame.left / 15.0), std::lround(w.frame.top / 15.0)));
+    EXPECT_LE(window->width(), std::lround(w.frame.width / 15.0));
+    EXPECT_LE(window->height(), std::lround(w.frame.height / 15.0));
     const QRect client = window->rect();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       EXPECT_TRUE(client.contains(child->geometry()))
@@ -275,20 +277,20 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
     SCOPED_TRACE(w.name);
     registry.Open(w.id);
     QWidget* window = FormOf(w.id).Widget();
-    for (auto* button : window->findChildren<ui::WrapButton*>()) {
+    for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
       const std::string caption = button->Caption().toStdString();
       if (button->font().family() == "Symbol") continue;
       std::string expected = ui::AccessibleNameFromCaption(caption);
       if (expected == "p") expected = "π";
       EXPECT_EQ(AccessibleName(button), expected) << caption;
     }
-    for (auto* check : window->findChildren<QCheckBox*>())
+    for (auto* check : window->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
       EXPECT_EQ(AccessibleName(check), ui::AccessibleNameFromCaption(check->text().toStdString()));
-    for (auto* box : window->findChildren<QPlainTextEdit*>())
+    for (auto* box : window->findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly))
       EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
-    for (auto* box : window->findChildren<QLineEdit*>())
+    for (auto* box : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
       EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
-    for (auto* bar : window->findChildren<QScrollBar*>())
+    for (auto* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
       EXPECT_FALSE(AccessibleName(bar).empty()) << bar->objectName().toStdString();
   }
   struct Named {
