@@ -214,15 +214,17 @@ void Form::SetKeyPreview(std::function<bool(int)> handler) {
 void Form::Show() {
   const QRect frame = m_widget->property("quantoraFrame").toRect();
   QSize client(frame.width() - 2 * kBorder, frame.height() - kTitleBar - kBorder);
-  // A label's box may reach past the window's edge (its text never does): trim it, so
-  // that every control lies inside the client area. Other controls widen the window.
+  // Controls widen the window where they need to. A label's box may reach past the
+  // window's edge (its text never does): it is trimmed instead.
+  QRect used;
+  for (QWidget* child : m_widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!qobject_cast<QLabel*>(child)) used |= child->geometry();
+  if (used.isValid()) client = client.expandedTo(QSize(used.right() + 3, used.bottom() + 3));
   const QRect area(QPoint(0, 0), client);
   for (QLabel* label : m_widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     const QRect trimmed = label->geometry().intersected(area);
     if (!trimmed.isEmpty()) label->setGeometry(trimmed);
   }
-  const QRect used = m_widget->childrenRect();
-  client = client.expandedTo(QSize(used.right() + 3, used.bottom() + 3));
   if (m_widget->property("quantoraFixed").toBool())
     m_widget->setFixedSize(client);
   else
