@@ -1,0 +1,112 @@
+// One Enter conversion in the Length window, the largest panel: the engine alone on its
+// eighteen texts (goal: under 10 µs), and the real window offscreen from the key event
+// until every box holds its new text (goal: under 1 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "converters/ConverterEngine.h"
+#include "converters/ConverterTables.h"
+#include "converters/ConverterWindow.h"
+#include "numbers/DisplaySettings.h"
+#include "ui/Form.h"
+#include "ui/FormWidget.h"
+
+namespace {
+
+using converters::ConvertOnEnter;
+using converters::LengthTable;
+
+// Alternating entries, so that every conversion rewrites every box.
+constexpr const char* kEntries[] = {"1", "2.5"};
+
+void EngineEnter(benchmark::State& state, int source) {
+  const converters::ConverterPanel& panel = LengthTable().panels[0];
+  const numbers::DisplaySettings settings;
+  std::vector<std::string> texts(panel.Size());
+  std::size_t n = 0;
+  for (auto _ : state) {
+    texts[source] = kEntries[n++ & 1];
+    ConvertOnEnter(panel, texts, source, settings.Pattern);
+    benchmark::DoNotOptimize(texts.data());
+  }
+}
+
+void BM_LengthEngine_EnterInMiles(benchmark::State& state) { EngineEnter(state, 4); }
+void BM_LengthEngine_EnterInTheHub(benchmark::State& state) { EngineEnter(state, 0); }
+BENCHMARK(BM_LengthEngine_EnterInMiles);
+BENCHMARK(BM_LengthEngine_EnterInTheHub);
+
+class NoShell final : public ui::Shell {
+ public:
+  void OpenMainMenu() override {}
+  void EndProgram() override {}
+};
+
+// The Length window, shown offscreen, with Enter pressed in Miles. With `repaint` the
+// measurement also covers the layout and painting of the new texts.
+void WindowEnter(benchmark::State& state, bool repaint) {
+  const numbers::DisplaySettings settings;
+  NoShell shell;
+  converters::ConverterWindow window(LengthTable(), settings, shell);
+  ui::Form form(window.Spec());
+  window.Build(form);
+  form.OnClosed([&window] { window.Closed(); });
+  form.Show();
+  QApplication::processEvents();
+
+  auto* miles = form.Widget()->findChild<QPlainTextEdit*>(QStringLiteral("c(4)"));
+  auto* picas = form.Widget()->findChild<QPlainTextEdit*>(QStringLiteral("c(17)"));
+  if (miles == nullptr || picas == nullptr) {
+    state.SkipWithError("the Length window has no box c(4) or c(17)");
+    return;
+  }
+  miles->setFocus();
+  std::size_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    miles->setPlainText(QString::fromLatin1(kEntries[n++ & 1]));
+    QApplication::processEvents();
+    state.ResumeTiming();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(miles, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(miles, &release);
+    if (repaint) {
+      form.Widget()->repaint();
+      QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(picas->document());
+  }
+  if (picas->toPlainText().isEmpty()) state.SkipWithError("Enter converted nothing");
+  form.OnClosed({});
+}
+
+void BM_LengthWindow_EnterInMiles(benchmark::State& state) { WindowEnter(state, false); }
+void BM_LengthWindow_EnterInMilesAndRepaint(benchmark::State& state) {
+  WindowEnter(state, true);
+}
+BENCHMARK(BM_LengthWindow_EnterInMiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LengthWindow_EnterInMilesAndRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The window benchmarks need a QApplication, on the offscreen platform unless another is
+// asked for.
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The Enter conversion shared by every converter window, over the texts of one panel.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "converters/ConverterPanel.h"
+
+namespace converters {
+
+// Enter in box `source` of `panel`, whose box texts are `texts` (one per box, in index
+// order). The entry is carried to the hub as text, every other box is computed from its
+// own fresh reading of the hub's text and rendered through `pattern`, the source box ends
+// as the general text of the number read from it, and the hub, unless it was the source,
+// is rendered through the pattern last. Texts that do not begin with a number count as 0.
+// A source index or a text count that does not match the panel changes nothing.
+void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, int source,
+                    std::string_view pattern);
+
+}  // namespace converters

@@ -1,0 +1,85 @@
+#pragma once
+// A converter window as data. Each window is a set of unit boxes around one hub box: a
+// number entered in any box is carried to the hub unit by that box's to-hub rule and from
+// there into every other box by their from-hub rules. The tables in *Table.cpp fill these
+// records; the engine and the one generic window read them and hold no unit knowledge.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "ui/Twips.h"
+
+namespace converters {
+
+// One unit conversion, v in one unit to the same quantity in another. Rules are written
+// with exactly the grouping of their definition and evaluated one operation at a time in
+// double precision; powers of ten are computed when the rule runs.
+using Rule = double (*)(double);
+
+// The hub box's own rules: the hub holds the hub unit already. The engine never calls
+// them; they are there so that every row has two callable rules.
+inline double Identity(double value) { return value; }
+
+// One row of a panel's rule table: box i, its label and its two rules.
+struct UnitRule {
+  std::string_view caption;  // the label's text, ending in a colon: "Nautical Miles:"
+  ui::TwipsRect box;         // the unit box, in window coordinates
+  ui::TwipsRect label;       // its label, to the left of the box
+  Rule toHub = Identity;     // value in this box's unit → hub unit
+  Rule fromHub = Identity;   // hub value → this box's unit
+};
+
+// One set of boxes that convert among themselves.
+struct ConverterPanel {
+  std::string_view arrayName;  // control array of the boxes: "c", or "d" for a second panel
+  int hub = 0;                 // index of the hub box
+  std::span<const UnitRule> units;  // one row per box, in index order
+  std::span<const int> visitOrder;  // every index but the hub's, in the order they are written
+
+  std::size_t Size() const { return units.size(); }
+};
+
+// The window's title label across its top.
+struct TitleLabel {
+  std::string_view name;  // object name
+  std::string_view text;
+  ui::TwipsRect place;
+  double points = 24;  // "Copperplate Gothic Bold", bold
+};
+
+// A frame whose caption titles the panel standing in it.
+struct PanelFrame {
+  std::string_view name;
+  std::string_view caption;
+  ui::TwipsRect place;
+  double points = 18;  // "Copperplate Gothic Bold", bold
+};
+
+// A small italic remark under a unit label, e.g. "(mmHg)".
+struct UnitNote {
+  std::string_view name;
+  std::string_view text;
+  ui::TwipsRect place;
+  double points = 7.8;  // "Times New Roman", italic
+  bool opaque = false;  // true: teal background; false: transparent
+};
+
+struct ConverterWindowTable {
+  std::string_view name;     // object name of the window: "Form2"
+  std::string_view caption;  // title bar text
+  ui::TwipsRect frame;       // place on the screen and size of the outer frame
+  std::optional<TitleLabel> title;
+  std::span<const PanelFrame> frames;
+  std::span<const UnitNote> notes;
+  std::span<const ConverterPanel> panels;  // one, or two that never touch each other
+  double boxPoints = 10.2;    // "Times New Roman" in the unit boxes
+  double labelPoints = 10.2;  // "Times New Roman" in the unit labels
+  std::string_view clearText;  // what Clear writes into every box: "" or " "
+  ui::TwipsRect clearButton;   // Command1 "Clear"
+  ui::TwipsRect menuButton;    // Command2 "Menu"
+  ui::TwipsRect quitButton;    // Command3 "Quit"
+};
+
+}  // namespace converters

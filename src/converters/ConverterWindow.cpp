@@ -1,0 +1,160 @@
+#include "converters/ConverterWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "converters/ConverterEngine.h"
+
+namespace converters {
+namespace {
+
+constexpr std::string_view kTitleFont = "Copperplate Gothic Bold";
+constexpr std::string_view kUnitFont = "Times New Roman";
+constexpr int kEnter = 13;
+
+// "c(4)", "dLabel(2)": a control of an array by its index.
+std::string Indexed(std::string_view array, std::string_view suffix, std::size_t index) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  std::string name(array);
+  name += suffix;
+  name += '(';
+  name.append(digits, end);
+  name += ')';
+  return name;
+}
+
+bool Within(const ui::TwipsRect& inner, const ui::TwipsRect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+}  // namespace
+
+ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
+                                 const numbers::DisplaySettings& settings, ui::Shell& shell)
+    : m_table(table), m_settings(settings), m_shell(shell) {
+  m_spec.name = std::string(table.name);
+  m_spec.caption = std::string(table.caption);
+  m_spec.frame = table.frame;
+  m_spec.kind = ui::FrameKind::Sizable;
+  m_spec.controlBox = true;
+  m_spec.background = ui::kTeal;
+}
+
+void ConverterWindow::Build(ui::Form& form) {
+  m_form = &form;
+  m_boxes.clear();
+
+  if (m_table.title) {
+    ui::LabelStyle style;
+    style.font = {std::string(kTitleFont), m_table.title->points, true};
+    form.AddLabel(m_table.title->name, m_table.title->text, m_table.title->place, style);
+  }
+  // Frames first: they are drawn beneath whatever is added after them.
+  for (const PanelFrame& frame : m_table.frames)
+    form.AddFrame(frame.name, frame.caption, frame.place,
+                  {std::string(kTitleFont), frame.points, true}, ui::kTeal);
+
+  for (const ConverterPanel& panel : m_table.panels) {
+    for (std::size_t i = 0; i < panel.Size(); ++i) {
+      const UnitRule& unit = panel.units[i];
+      ui::LabelStyle style;
+      style.font = {std::string(kUnitFont), m_table.labelPoints};
+      // A label standing on a frame takes the frame's colour instead of showing through.
+      style.opaque = std::any_of(m_table.frames.begin(), m_table.frames.end(),
+                                 [&](const PanelFrame& f) { return Within(unit.label, f.place); });
+      style.background = ui::kTeal;
+      form.AddLabel(Indexed(panel.arrayName, "Label", i), unit.caption, unit.label, style);
+    }
+  }
+  for (const UnitNote& note : m_table.notes) {
+    ui::LabelStyle style;
+    style.font = {std::string(kUnitFont), note.points, false, true};
+    style.opaque = note.opaque;
+    style.background = ui::kTeal;
+    form.AddLabel(note.name, note.text, note.place, style);
+  }
+
+  // The boxes take the focus in index order, panel by panel, before the buttons.
+  ui::TextBoxStyle boxStyle;
+  boxStyle.font = {std::string(kUnitFont), m_table.boxPoints};
+  boxStyle.multiLine = true;
+  for (std::size_t p = 0; p < m_table.panels.size(); ++p) {
+    const ConverterPanel& panel = m_table.panels[p];
+    std::vector<ui::TextBox>& boxes = m_boxes.emplace_back();
+    for (std::size_t i = 0; i < panel.Size(); ++i) {
+      const UnitRule& unit = panel.units[i];
+      ui::TextBox box = form.AddTextBox(Indexed(panel.arrayName, "", i),
+                                        ui::AccessibleNameFromCaption(unit.caption), unit.box,
+                                        boxStyle);
+      box.OnKeyPress([this, p, source = static_cast<int>(i)](int keyCode) {
+        if (keyCode != kEnter) return false;
+        Convert(p, source);
+        return true;  // the conversion is the whole effect of Enter: no line break
+      });
+      boxes.push_back(box);
+    }
+  }
+
+  // Then the buttons, in reading order of the window.
+  struct ButtonPlace {
+    const char* name;
+    const char* caption;
+    ui::TwipsRect place;
+    void (ConverterWindow::*action)();
+  };
+  std::array<ButtonPlace, 3> buttons = {{
+      {"Command1", "Clear", m_table.clearButton, &ConverterWindow::Clear},
+      {"Command2", "Menu", m_table.menuButton, &ConverterWindow::BackToMenu},
+      {"Command3", "Quit", m_table.quitButton, nullptr},
+  }};
+  std::stable_sort(buttons.begin(), buttons.end(), [](const ButtonPlace& a, const ButtonPlace& b) {
+    return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+  });
+  for (const ButtonPlace& b : buttons) {
+    ui::Button button = form.AddButton(b.name, b.caption, b.place);
+    if (b.action != nullptr)
+      button.OnClick([this, action = b.action] { (this->*action)(); });
+    else
+      button.OnClick([this] { m_shell.EndProgram(); });
+  }
+}
+
+void ConverterWindow::Closed() {
+  m_form = nullptr;
+  m_boxes.clear();
+}
+
+void ConverterWindow::Convert(std::size_t panel, int source) {
+  if (panel >= m_boxes.size()) return;
+  std::vector<ui::TextBox>& boxes = m_boxes[panel];
+  std::vector<std::string> texts;
+  texts.reserve(boxes.size());
+  for (const ui::TextBox& box : boxes) texts.push_back(box.Text());
+  const std::vector<std::string> before = texts;
+
+  ConvertOnEnter(m_table.panels[panel], texts, source, m_settings.Pattern);
+
+  // Rewriting a box costs a relayout; leave the ones the conversion did not change.
+  for (std::size_t j = 0; j < boxes.size(); ++j)
+    if (texts[j] != before[j]) boxes[j].SetText(texts[j]);
+}
+
+void ConverterWindow::Clear() {
+  for (std::vector<ui::TextBox>& boxes : m_boxes)
+    for (ui::TextBox& box : boxes) box.SetText(m_table.clearText);
+}
+
+void ConverterWindow::BackToMenu() {
+  ui::Form* form = m_form;
+  Clear();
+  if (form != nullptr) form->Close();  // runs Closed(): m_form and the boxes are gone after
+  m_shell.OpenMainMenu();
+}
+
+}  // namespace converters

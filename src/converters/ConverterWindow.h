@@ -1,0 +1,38 @@
+#pragma once
+// Any converter window, built from its table: the title or frames, the unit labels and
+// notes, one box per unit of each panel, and Clear, Menu and Quit. Enter in a box converts
+// that box's panel; every other key is ordinary typing.
+
+#include <cstddef>
+#include <vector>
+
+#include "converters/ConverterPanel.h"
+#include "numbers/DisplaySettings.h"
+#include "ui/WindowModule.h"
+
+namespace converters {
+
+class ConverterWindow final : public ui::WindowModule {
+ public:
+  // `table`, `settings` and `shell` outlive the window module.
+  ConverterWindow(const ConverterWindowTable& table, const numbers::DisplaySettings& settings,
+                  ui::Shell& shell);
+
+  const ui::FormSpec& Spec() const override { return m_spec; }
+  void Build(ui::Form& form) override;
+  void Closed() override;
+
+ private:
+  void Convert(std::size_t panel, int source);
+  void Clear();
+  void BackToMenu();
+
+  const ConverterWindowTable& m_table;
+  const numbers::DisplaySettings& m_settings;
+  ui::Shell& m_shell;
+  ui::FormSpec m_spec;
+  ui::Form* m_form = nullptr;
+  std::vector<std::vector<ui::TextBox>> m_boxes;  // per panel, in index order
+};
+
+}  // namespace converters

@@ -1,0 +1,444 @@
+// The converter windows as a user meets them: real windows offscreen, keys typed into the
+// boxes, buttons clicked with the mouse.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "converters/ConverterTables.h"
+#include "converters/ConverterWindow.h"
+#include "numbers/DisplaySettings.h"
+#include "support/TestDoubles.h"
+
+namespace converters {
+namespace {
+
+using testing_support::Click;
+using testing_support::Find;
+using testing_support::ProcessDeferred;
+using Texts = std::vector<std::string>;
+
+std::string BoxName(const char* array, int index) {
+  return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+class ConverterWindowTest : public ::testing::Test {
+ protected:
+  ~ConverterWindowTest() override {
+    if (m_form) m_form->OnClosed({});
+  }
+
+  // Opens the window as the shell does: a fresh Form, built by the module, then shown. The
+  // module lives on while the same window is opened again.
+  void Open(const ConverterWindowTable& table) {
+    if (m_form) m_form->OnClosed({});
+    m_form.reset();
+    if (m_table != &table) {
+      m_module = std::make_unique<ConverterWindow>(table, settings, shell);
+      m_table = &table;
+    }
+    m_form = std::make_unique<ui::Form>(m_module->Spec());
+    m_module->Build(*m_form);
+    m_form->OnClosed([this] {
+      ++closed;
+      m_module->Closed();
+    });
+    m_form->Show();
+  }
+
+  QPlainTextEdit* Box(const char* array, int index) {
+    const std::string name = BoxName(array, index);
+    auto* box = Find<QPlainTextEdit>(*m_form, name.c_str());
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+  }
+
+  // Types at the end of whatever the box holds, as a user who clicked after its text.
+  void Type(const char* array, int index, const char* text) {
+    QPlainTextEdit* box = Box(array, index);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  }
+
+  // Replaces the box's text by typing over all of it.
+  void TypeOver(const char* array, int index, const char* text) {
+    QPlainTextEdit* box = Box(array, index);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  }
+
+  void PressEnter(const char* array, int index) {
+    QTest::keyClick(Box(array, index), Qt::Key_Return);
+  }
+
+  Texts TextsOf(const char* array, int count) {
+    Texts texts;
+    for (int i = 0; i < count; ++i) texts.push_back(Box(array, i)->toPlainText().toStdString());
+    return texts;
+  }
+
+  void ClickButton(const char* name) {
+    auto* button = Find<QAbstractButton>(*m_form, name);
+    ASSERT_NE(button, nullptr) << name;
+    Click(button);
+    ProcessDeferred();
+  }
+
+  numbers::DisplaySettings settings;
+  testing_support::RecordingShell shell;
+  int closed = 0;
+
+ private:
+  const ConverterWindowTable* m_table = nullptr;
+  std::unique_ptr<ConverterWindow> m_module;
+  std::unique_ptr<ui::Form> m_form;  // destroyed before the module its handlers call
+};
+
+const Texts kOneMile = {
+    "63360.00000", "5280.00000", "1760.00000", "320.00000", "1", "0.86839", "0.00000",
+    "0.00000", "1609344000000060000.00000", "16093440000000.60000", "1609344000.00006",
+    "1609344.00000", "160934.40000", "1609.34400", "1.60934", "0.00000", "4561920.00000",
+    "380160.00000"};
+
+TEST_F(ConverterWindowTest, LengthWorkedExamplesThroughTheKeyboard) {
+  Open(LengthTable());
+  EXPECT_EQ(TextsOf("c", 18), Texts(18, ""));
+
+  Type("c", 4, "1");
+  PressEnter("c", 4);
+  EXPECT_EQ(TextsOf("c", 18), kOneMile) << "1 in Miles";
+
+  // Enter in Kilometers as it shows 1.60934 converts the rounded value.
+  PressEnter("c", 14);
+  EXPECT_EQ(TextsOf("c", 18),
+            Texts({"63359.84252", "5279.98688", "1759.99563", "319.99920", "1.00000", "0.86839",
+                   "0.00000", "0.00000", "1609340000000000000.00000", "16093400000000.00000",
+                   "1609340000.00000", "1609340.00000", "160934.00000", "1609.34000",
+                   "1.60934", "0.00000", "4561908.66142", "380159.05512"}))
+      << "then Enter in Kilometers";
+
+  ClickButton("Command1");
+  Type("c", 0, "12");
+  PressEnter("c", 0);
+  EXPECT_EQ(TextsOf("c", 18),
+            Texts({"12", "1.00000", "0.33333", "0.06061", "0.00019", "0.00016", "0.00000",
+                   "0.00000", "304800000000011.00000", "3048000000.00011", "304800.00000",
+                   "304.80000", "30.48000", "0.30480", "0.00030", "0.00000", "864.00000",
+                   "72.00000"}))
+      << "12 in Inches, the hub";
+
+  ClickButton("Command1");
+  Type("c", 7, "1");
+  PressEnter("c", 7);
+  EXPECT_EQ(TextsOf("c", 18),
+            Texts({"1214833858270000000.00000", "101236154855833000.00000",
+                   "33745384951944400.00000", "6135524536717170.00000", "19173514177241.20000",
+                   "16650135662615.30000", "3.26163", "1",
+                   "30856780000059200000000000000000.00000",
+                   "308567800000592000000000000.00000", "30856780000059200000000.00000",
+                   "30856780000059200000.00000", "3085678000005920000.00000",
+                   "30856780000059200.00000", "30856780000059.20000", "206261.89840",
+                   "87468037795440000000.00000", "7289003149620000000.00000"}))
+      << "1 in Parsecs";
+}
+
+// One worked conversion per window, typed into a fresh window or after Clear.
+TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
+  struct Case {
+    const char* name;
+    const ConverterWindowTable& table;
+    bool clearFirst;
+    int box;
+    const char* typed;
+    const char* boxShowsBeforeEnter;
+    Texts after;
+  };
+  const Case cases[] = {
+      {"2 in Cubic Yards", VolumeTable(), false, 13, "2", "2",
+       {"51705.35065", "1615.79221", "3231.58442", "2777.11714", "1388.55857", "403.94805",
+        "1529.10972", "1529109.71599", "1529109.71599", "1529.10972", "1.52911", "93312.00000",
+        "54.00000", "2"}},
+      {"1 typed beside the blank in Pounds", MassTable(), true, 1, "1", " 1",
+       {"16.00000", "1", "0.00050", "0.00045", "0.00045", "453592.36800", "453.59237",
+        "0.45359", "7000.00000", "256.00000"}},
+      {"Enter in Long tons holding only the blank", MassTable(), true, 3, "", " ",
+       {"0.00000", "0.00000", "0.00000", "0", "0.00000", "0.00000", "0.00000", "0.00000",
+        "0.00000", "0.00000"}},
+      {"1 in Acres", AreaTable(), false, 5, "1", "1",
+       {"6272640.00000", "43560.00000", "4840.00000", "159.99907", "0.00156", "1",
+        "4046856422.40000", "40468564.22400", "4046.85642", "4046.85642", "0.40469",
+        "0.00405"}},
+      {"90 in Minutes", TimeTable(), false, 1, "90", "90",
+       {"5400.00000", "90", "1.50000", "0.06250", "0.00893", "0.00205", "5400000.00000",
+        "5400000000000.00000", "5400000000000000000.00000", "0.00017", "0.00000", "0.00000"}},
+      {"25 typed beside the blank in Centigrade", TemperatureTable(), true, 0, "25", " 25",
+       {"25", "298.15000", "77.00000", "536.67000"}},
+      {"212 in Fahrenheit", TemperatureTable(), false, 2, "212", "212",
+       {"100.00000", "373.15000", "212", "671.67000"}},
+      {"100 typed beside the blank in Kilometers/ Hour", VelocityTable(), true, 2, "100", " 100",
+       {"2777.77778", "27.77778", "100", "53.99600", "91.13444", "1093.61330", "62.13712",
+        "0.08071"}},
+      {"1 in Kilowatt- hours", EnergyPowerTable(), false, 5, "1", "1",
+       {"3600000.00000", "860420.65010", "36000000000000.00000", "3414.42509",
+        "22469245220604300000000000.00000", "1", "2655224.25924", "860.42065"}},
+      {"760 in Torr", PressureTable(), false, 0, "760", "760",
+       {"760", "1.00000", "29.92134", "1.01325", "76.00024", "101325.04053", "101.32504",
+        "1013250.40530", "1.03327", "14.69596"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.table);
+    const int count = static_cast<int>(c.after.size());
+    if (c.clearFirst) {
+      ClickButton("Command1");
+      EXPECT_EQ(TextsOf("c", count), Texts(count, std::string(c.table.clearText)));
+    }
+    Type("c", c.box, c.typed);
+    EXPECT_EQ(Box("c", c.box)->toPlainText().toStdString(), c.boxShowsBeforeEnter);
+    PressEnter("c", c.box);
+    EXPECT_EQ(TextsOf("c", count), c.after);
+  }
+}
+
+TEST_F(ConverterWindowTest, EnergyAndPowerPanelsNeverTouch) {
+  const Texts oneKilowattHour = {"3600000.00000",
+                                 "860420.65010",
+                                 "36000000000000.00000",
+                                 "3414.42509",
+                                 "22469245220604300000000000.00000",
+                                 "1",
+                                 "2655224.25924",
+                                 "860.42065"};
+  const Texts oneHorsepower = {"745.69987",  "0.74570",    "7456998716.37000",
+                               "178.22655",  "2542.48000", "1"};
+  Open(EnergyPowerTable());
+
+  Type("c", 5, "1");
+  PressEnter("c", 5);
+  EXPECT_EQ(TextsOf("c", 8), oneKilowattHour);
+  EXPECT_EQ(TextsOf("d", 6), Texts(6, "")) << "Enter in an energy box";
+
+  Type("d", 5, "1");
+  PressEnter("d", 5);
+  EXPECT_EQ(TextsOf("d", 6), oneHorsepower);
+  EXPECT_EQ(TextsOf("c", 8), oneKilowattHour) << "Enter in a power box";
+
+  TypeOver("c", 0, "1000");
+  PressEnter("c", 0);
+  EXPECT_EQ(TextsOf("c", 8),
+            Texts({"1000", "239.00574", "10000000000.00000", "0.94845",
+                   "6241457005723420000000.00000", "0.00028", "737.56229", "0.23901"}));
+  EXPECT_EQ(TextsOf("d", 6), oneHorsepower) << "Enter in the energy hub";
+
+  TypeOver("d", 0, "1000");
+  PressEnter("d", 0);
+  EXPECT_EQ(TextsOf("d", 6), Texts({"1000", "1.00000", "10000000000.00000", "239.00574",
+                                    "3409.52184", "1.34102"}));
+  EXPECT_EQ(TextsOf("c", 8)[0], "1000") << "Enter in the power hub";
+
+  // Clear empties both panels.
+  ClickButton("Command1");
+  EXPECT_EQ(TextsOf("c", 8), Texts(8, ""));
+  EXPECT_EQ(TextsOf("d", 6), Texts(6, ""));
+}
+
+// Keys other than Enter act on their box alone, Backspace and Escape included.
+TEST_F(ConverterWindowTest, OtherKeysAreOrdinaryTyping) {
+  Open(LengthTable());
+  Type("c", 4, "1");
+  PressEnter("c", 4);
+  ASSERT_EQ(TextsOf("c", 18), kOneMile);
+
+  Texts expected = kOneMile;
+  Type("c", 2, "5x");
+  expected[2] = "1760.000005x";
+  EXPECT_EQ(TextsOf("c", 18), expected);
+
+  QTest::keyClick(Box("c", 2), Qt::Key_Backspace);
+  QTest::keyClick(Box("c", 2), Qt::Key_Escape);
+  expected[2] = "1760.000005";
+  EXPECT_EQ(TextsOf("c", 18), expected);
+
+  Type("c", 16, " ");
+  expected[16] += " ";
+  EXPECT_EQ(TextsOf("c", 18), expected);
+}
+
+TEST_F(ConverterWindowTest, EnterConvertsAndLeavesNoLineBreak) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  Open(LengthTable());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickButton("Command1");
+    Type("c", 4, "1");
+    QTest::keyClick(Box("c", 4), c.key, c.modifiers);
+    EXPECT_EQ(TextsOf("c", 18), kOneMile);
+    EXPECT_EQ(Box("c", 4)->blockCount(), 1);
+    // Enter again in the same box: still one line, same texts.
+    QTest::keyClick(Box("c", 4), c.key, c.modifiers);
+    EXPECT_EQ(TextsOf("c", 18), kOneMile);
+    EXPECT_EQ(Box("c", 4)->blockCount(), 1);
+  }
+}
+
+// Changed settings show at the next conversion, in every box but the source.
+TEST_F(ConverterWindowTest, PatternIsReadAtEachConversion) {
+  Open(LengthTable());
+  Type("c", 4, "1");
+  PressEnter("c", 4);
+  settings.Pattern = "0.00";
+  EXPECT_EQ(TextsOf("c", 18), kOneMile) << "texts shown keep their form";
+
+  PressEnter("c", 1);  // Feet shows 5280.00000
+  EXPECT_EQ(TextsOf("c", 18),
+            Texts({"63360.00", "5280", "1760.00", "320.00", "1.00", "0.87", "0.00", "0.00",
+                   "1609344000000060000.00", "16093440000000.60", "1609344000.00", "1609344.00",
+                   "160934.40", "1609.34", "1.61", "0.00", "4561920.00", "380160.00"}));
+}
+
+TEST_F(ConverterWindowTest, ClearMenuAndQuitThroughClicks) {
+  {
+    SCOPED_TRACE("Clear");
+    Open(MassTable());
+    Type("c", 1, "1");
+    PressEnter("c", 1);
+    ClickButton("Command1");
+    EXPECT_EQ(TextsOf("c", 10), Texts(10, " "));
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(shell.mainMenuOpened, 0);
+  }
+  {
+    SCOPED_TRACE("Menu");
+    Type("c", 1, "1");
+    PressEnter("c", 1);
+    ClickButton("Command2");
+    EXPECT_EQ(TextsOf("c", 10), Texts(10, " ")) << "cleared before the window closed";
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shell.mainMenuOpened, 1);
+    EXPECT_EQ(shell.ended, 0);
+  }
+  {
+    SCOPED_TRACE("opened again");
+    Open(MassTable());
+    EXPECT_EQ(TextsOf("c", 10), Texts(10, ""));
+    Type("c", 0, "1");
+    PressEnter("c", 0);
+    EXPECT_EQ(TextsOf("c", 10)[1], "0.06250");
+  }
+  {
+    SCOPED_TRACE("Quit");
+    ClickButton("Command3");
+    EXPECT_EQ(shell.ended, 1);
+    EXPECT_EQ(shell.mainMenuOpened, 1);
+    EXPECT_EQ(closed, 1);
+  }
+}
+
+// Tab walks the boxes in index order, panel by panel, then the buttons.
+TEST_F(ConverterWindowTest, TabOrderIsTheBoxesThenTheButtons) {
+  struct Case {
+    const char* name;
+    const ConverterWindowTable& table;
+    std::vector<std::string> order;
+  };
+  std::vector<std::string> length;
+  for (int i = 0; i < 18; ++i) length.push_back(BoxName("c", i));
+  length.insert(length.end(), {"Command2", "Command3", "Command1", "c(0)"});
+  std::vector<std::string> energy;
+  for (int i = 0; i < 8; ++i) energy.push_back(BoxName("c", i));
+  for (int i = 0; i < 6; ++i) energy.push_back(BoxName("d", i));
+  energy.insert(energy.end(), {"Command1", "Command2", "Command3", "c(0)"});
+  const Case cases[] = {
+      {"Length", LengthTable(), length},
+      {"Energy and power", EnergyPowerTable(), energy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.table);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    std::vector<std::string> seen = {QApplication::focusWidget()->objectName().toStdString()};
+    for (std::size_t i = 1; i < c.order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    EXPECT_EQ(seen, c.order);
+  }
+}
+
+// Every unit of every table becomes a box named after its array and index, with its label
+// beside it and the label's caption as its accessible name.
+TEST_F(ConverterWindowTest, EveryTableBuildsItsBoxesLabelsAndButtons) {
+  for (const ConverterWindowTable* table : AllConverterTables()) {
+    SCOPED_TRACE(std::string(table->name));
+    Open(*table);
+    for (const ConverterPanel& panel : table->panels) {
+      const std::string array(panel.arrayName);
+      for (std::size_t i = 0; i < panel.Size(); ++i) {
+        QPlainTextEdit* box = Box(array.c_str(), static_cast<int>(i));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->accessibleName().toStdString(),
+                  ui::AccessibleNameFromCaption(panel.units[i].caption));
+        const std::string labelName = array + "Label(" + std::to_string(i) + ")";
+        const QWidget* window = box->window();
+        auto* label = window->findChild<QLabel*>(QString::fromStdString(labelName));
+        ASSERT_NE(label, nullptr) << labelName;
+        EXPECT_EQ(label->text().toStdString(), panel.units[i].caption);
+        EXPECT_LT(label->geometry().left(), box->geometry().left()) << "label left of its box";
+      }
+    }
+    for (const auto& [name, caption] : {std::pair{"Command1", "Clear"},
+                                        std::pair{"Command2", "Menu"},
+                                        std::pair{"Command3", "Quit"}}) {
+      QWidget* window = Box("c", 0)->window();
+      auto* button = window->findChild<QAbstractButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(button->accessibleName().toStdString(), caption);
+    }
+  }
+}
+
+// A megabyte pasted into a box converts at once: only its leading number is read.
+TEST_F(ConverterWindowTest, PastedMegabyteConvertsAtOnce) {
+  Open(LengthTable());
+  QApplication::clipboard()->setText(QStringLiteral("12") +
+                                     QStringLiteral("abc ").repeated(1 << 18));
+  QPlainTextEdit* inches = Box("c", 0);
+  inches->setFocus();
+  QTest::keyClick(inches, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(inches->toPlainText().size(), (1 << 20) + 2);
+  QApplication::processEvents();
+
+  QElapsedTimer timer;
+  timer.start();
+  PressEnter("c", 0);
+  const qint64 tookMs = timer.elapsed();
+  EXPECT_EQ(inches->toPlainText().toStdString(), "12");
+  EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), "1.00000");
+  EXPECT_LT(tookMs, 1000);
+}
+
+}  // namespace
+}  // namespace converters
