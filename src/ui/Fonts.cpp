@@ -16,8 +16,8 @@ struct Fallback {
 constexpr Fallback kFallbacks[] = {
     {"Times New Roman", "Liberation Serif", false, false},
     {"Arial", "Liberation Sans", false, false},
-    {"MS Sans Serif", "DejaVu Sans", false, false},
-    {"System", "DejaVu Sans", false, false},
+    {"MS Sans Serif", "Liberation Sans", false, false},
+    {"System", "Liberation Sans", false, false},
     {"Copperplate Gothic Bold", "DejaVu Serif", true, true},
     {"Arial Rounded MT Bold", "DejaVu Sans", false, true},
     {"Symbol", "DejaVu Sans", false, false},

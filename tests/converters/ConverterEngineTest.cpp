@@ -379,10 +379,11 @@ TEST(ConverterEngine, MegabyteTexts) {
   const Case cases[] = {
       {"a number followed by a megabyte of letters", "12" + std::string(1 << 20, 'x'), "12",
        "1.00000", 1},
-      // These read the whole megabyte, and only must not hang.
+      // These read the whole megabyte, and only must not hang (the budget allows for an
+      // unoptimised, sanitised build on a busy machine).
       {"a megabyte of blanks before the number", std::string(1 << 20, ' ') + "12", "12",
-       "1.00000", 1000},
-      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow", 1000},
+       "1.00000", 10000},
+      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow", 10000},
   };
   const ConverterPanel& panel = LengthTable().panels[0];
   for (const Case& c : cases) {

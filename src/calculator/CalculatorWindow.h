@@ -1,0 +1,42 @@
+#pragma once
+// The calculator window, form9: a readout, the memory indicator and thirty-two keys over
+// a CalculatorState. The state belongs to this long-lived object, so it outlives every
+// closing of the window; each opening runs the state's load step again.
+
+#include "calculator/CalculatorState.h"
+#include "ui/Dialogs.h"
+#include "ui/WindowModule.h"
+
+namespace calculator {
+
+class CalculatorWindow final : public ui::WindowModule {
+ public:
+  CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clipboard, ui::Shell& shell);
+
+  const ui::FormSpec& Spec() const override;
+  void Build(ui::Form& form) override;
+  void Closed() override;
+
+  const CalculatorState& State() const { return m_state; }
+
+ private:
+  void KeyClicked(CalculatorKey key);
+  bool CharacterTyped(int code);
+  void OkClicked();
+  // Message box first, then the clipboard, then the readout and the indicator.
+  void CarryOut(const KeyResult& result);
+  void Refresh();
+
+  ui::MessageBox& m_messages;
+  ui::Clipboard& m_clipboard;
+  ui::Shell& m_shell;
+  CalculatorState m_state;
+
+  // Handles to the open window's controls; empty while it is closed.
+  ui::Form* m_form = nullptr;
+  ui::Label m_readout;
+  ui::Label m_memoryIndicator;
+  ui::Button m_equals;
+};
+
+}  // namespace calculator
