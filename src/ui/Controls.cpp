@@ -101,6 +101,9 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Wrapping at word boundaries first is quadratic on one long word: a pasted megabyte
+  // without blanks would freeze the window for minutes.
+  setWordWrapMode(QTextOption::WrapAnywhere);
   document()->setDocumentMargin(2);
 }
 
