@@ -136,13 +136,11 @@ void ConverterWindow::Convert(std::size_t panel, int source) {
   std::vector<std::string> texts;
   texts.reserve(boxes.size());
   for (const ui::TextBox& box : boxes) texts.push_back(box.Text());
-  const std::vector<std::string> before = texts;
 
   ConvertOnEnter(m_table.panels[panel], texts, source, m_settings.Pattern);
 
-  // Rewriting a box costs a relayout; leave the ones the conversion did not change.
-  for (std::size_t j = 0; j < boxes.size(); ++j)
-    if (texts[j] != before[j]) boxes[j].SetText(texts[j]);
+  // SetText leaves a box whose text did not change alone, saving its relayout.
+  for (std::size_t j = 0; j < boxes.size(); ++j) boxes[j].SetText(texts[j]);
 }
 
 void ConverterWindow::Clear() {
