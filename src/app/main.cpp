@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "app/WindowRegistry.h"
+#include "ui/AppIcon.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setApplicationVersion(QStringLiteral("1.5"));
   QApplication::setDesktopFileName(QStringLiteral("org.quantora.Quantora"));
+  ui::ApplyProgramIcon();
   // The shell decides when the last window has gone (a window may close itself and open
   // the main menu within one click).
   QApplication::setQuitOnLastWindowClosed(false);
