@@ -12,9 +12,12 @@ const ui::FormSpec& SIPrefixesWindow::Spec() const {
 }
 
 void SIPrefixesWindow::Build(ui::Form& form) {
-  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785},
-                {.font = {"Times New Roman", 11}, .opaque = true, .richText = true,
-                 .accessibleDescription = "Table of SI prefixes"});
+  ui::LabelStyle table;
+  table.font = {"Times New Roman", 11};
+  table.opaque = true;
+  table.richText = true;
+  table.accessibleDescription = "Table of SI prefixes";
+  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
   ok.OnClick([this] { m_registry.Close(WindowId::SIPrefixes); });
