@@ -5,6 +5,7 @@
 
 #include "app/WindowRegistry.h"
 #include "ui/AppIcon.h"
+#include "ui/Deferred.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -12,7 +13,6 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setApplicationVersion(QStringLiteral("1.5"));
   QApplication::setDesktopFileName(QStringLiteral("org.quantora.Quantora"));
-  ui::ApplyProgramIcon();
   // The shell decides when the last window has gone (a window may close itself and open
   // the main menu within one click).
   QApplication::setQuitOnLastWindowClosed(false);
@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
   app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(),
                                 [] { QCoreApplication::exit(0); }});
   registry.Open(app::WindowId::StartScreen);
+  // The start screen has no title bar to show an icon in: looking the icon up in the
+  // desktop's theme waits until the screen is up.
+  ui::RunAfterCurrentEvent(ui::ApplyProgramIcon);
   return application.exec();
 }
