@@ -66,14 +66,7 @@ class CalculatorWindowTest : public ::testing::Test {
   void SetUp() override { Open(); }
 
   void Open() {
-    form = std::make_unique<ui::Form>(window.Spec());
-    window.Build(*form);
-    form->OnClosed([this] {
-      window.Closed();
-      open = false;
-    });
-    form->Show();
-    open = true;
+    testing_support::OpenOnFreshForm(window, form, open);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
   }
 

@@ -83,14 +83,7 @@ bool MovesScrollBar(Step step) { return step <= Step::TroughLeft; }
 class SettingsWindowTest : public ::testing::Test {
  protected:
   void Open() {
-    form = std::make_unique<ui::Form>(window.Spec());
-    window.Build(*form);
-    form->OnClosed([this] {
-      window.Closed();
-      open = false;
-    });
-    form->Show();
-    open = true;
+    testing_support::OpenOnFreshForm(window, form, open);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
   }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,21 @@ T* Find(ui::Form& form, const char* name) {
 
 inline void Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// Opens `module` on a fresh Form, as the shell does; `open` follows the window until it
+// closes by any means.
+inline void OpenOnFreshForm(ui::WindowModule& module, std::unique_ptr<ui::Form>& form,
+                            bool& open) {
+  if (form) form->OnClosed({});
+  form = std::make_unique<ui::Form>(module.Spec());
+  module.Build(*form);
+  form->OnClosed([&module, &open] {
+    module.Closed();
+    open = false;
+  });
+  form->Show();
+  open = true;
 }
 
 // Lets deferred work (window destruction, the last-window check) run.
