@@ -247,7 +247,10 @@ void Form::BringToFront() {
 
 void Form::Close() { m_widget->CloseFromProgram(); }
 
-void Form::Hide() { m_widget->hide(); }
+void Form::Hide() {
+  m_widget->setEnabled(false);
+  m_widget->hide();
+}
 
 void Form::OnClosed(std::function<void()> handler) { m_widget->onClosed = std::move(handler); }
 

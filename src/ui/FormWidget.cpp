@@ -63,6 +63,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   event->accept();
   if (m_closed) return;
   m_closed = true;
+  // The widget lives on until the current event has been handled; its controls must not
+  // act meanwhile (a second key press on a closing window's button would reach a module
+  // that has already let go of its controls).
+  setEnabled(false);
   if (onClosed) onClosed();
 }
 

@@ -242,6 +242,26 @@ TEST_F(ShellTest, WindowsWithoutCloseBoxRefuseTheWindowManagersClose) {
   }
 }
 
+// A closing window lingers until the current event is over; a second press on its button
+// in that time must do nothing (it used to reach the module after it had let go of its
+// controls).
+TEST_F(ShellTest, ASecondPressOnAClosingWindowsButtonDoesNothing) {
+  PassStartScreen();
+  const std::pair<WindowId, const char*> buttons[] = {
+      {WindowId::Settings, "OK"}, {WindowId::Length, "Command2"}, {WindowId::Help, "Command2"}};
+  for (const auto& [id, name] : buttons) {
+    SCOPED_TRACE(name);
+    registry.Open(id);
+    auto* button = Find<QAbstractButton>(FormOf(id), name);
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClicks(button, "  ");  // two presses of Space before the window is gone
+    ProcessDeferred();
+    EXPECT_FALSE(registry.IsOpen(id));
+    EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  }
+}
+
 // Every window at its place, with its caption and frame, and every control inside it.
 TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
   for (const WindowFacts& w : kWindows) {
