@@ -23,12 +23,6 @@ QString Q(std::string_view text) {
 
 QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
-void FillBackground(QWidget* widget, Rgb color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ToColor(color));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
 
 // An outline drawn over whatever lies beneath it; it takes no input.
 class OutlineWidget : public QWidget {
@@ -71,7 +65,7 @@ Form::Form(const FormSpec& spec) : m_widget(new FormWidget(spec.controlBox)) {
   m_widget->setWindowFlags(FlagsFor(spec));
   m_widget->setWindowTitle(Q(spec.caption));
   m_widget->setAccessibleName(Q(spec.caption.empty() ? kProgramTitle : spec.caption));
-  FillBackground(m_widget, spec.background);
+  m_widget->SetBackgroundColor(ToColor(spec.background));
   m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(spec.frame)));
   m_widget->setProperty("quantoraFixed", spec.kind != FrameKind::Sizable);
 }
@@ -99,7 +93,7 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
 
 Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
                      const LabelStyle& style) {
-  auto* label = new QLabel(m_widget);
+  auto* label = new Filled<QLabel>(m_widget);
   label->setObjectName(Q(name));
   label->setTextFormat(style.richText ? Qt::RichText : Qt::PlainText);
   label->setText(Q(text));
@@ -108,10 +102,12 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   label->setWordWrap(style.wordWrap);
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ToColor(style.foreground));
-  label->setPalette(palette);
-  if (style.opaque) FillBackground(label, style.background);
+  if (style.foreground.red || style.foreground.green || style.foreground.blue) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToColor(style.foreground));
+    label->setPalette(palette);
+  }
+  if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   if (!style.accessibleDescription.empty())
     label->setAccessibleDescription(Q(style.accessibleDescription));
@@ -149,13 +145,12 @@ TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
 
 CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
                            Rgb background, const FontSpec& font) {
-  auto* check = new QCheckBox(Q(caption), m_widget);
+  auto* check = new Filled<QCheckBox>(Q(caption), m_widget);
   check->setObjectName(Q(name));
   check->setAccessibleName(Q(AccessibleNameFromCaption(caption)));
   check->setFont(MakeFont(font));
   check->setGeometry(TwipsToPixels(place));
-  check->setBackgroundRole(QPalette::Window);  // the style paints check boxes in the button colour
-  FillBackground(check, background);
+  check->fill = ToColor(background);
   m_widget->Watch(check);
   return CheckBox(check);
 }
@@ -178,12 +173,12 @@ ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleN
 
 void Form::AddFrame(std::string_view name, std::string_view caption, TwipsRect place,
                     const FontSpec& font, Rgb background) {
-  auto* frame = new QGroupBox(Q(caption), m_widget);
+  auto* frame = new Filled<QGroupBox>(Q(caption), m_widget);
   frame->setObjectName(Q(name));
   frame->setFont(MakeFont(font));
   frame->setGeometry(TwipsToPixels(place));
   frame->setFocusPolicy(Qt::NoFocus);
-  FillBackground(frame, background);
+  frame->fill = ToColor(background);
 }
 
 void Form::AddRectangle(std::string_view name, TwipsRect place, Rgb color) {

@@ -70,11 +70,10 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (onClosed) onClosed();
 }
 
-void FormWidget::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (m_background.isNull()) return;
+void FormWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), m_background);
+  if (m_color.isValid()) painter.fillRect(rect(), m_color);
+  if (!m_background.isNull()) painter.drawImage(QPoint(0, 0), m_background);
 }
 
 }  // namespace ui

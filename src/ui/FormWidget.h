@@ -14,6 +14,8 @@ class FormWidget : public QWidget {
   FormWidget(bool controlBox, QWidget* parent = nullptr);
 
   void SetBackgroundImage(QImage image) { m_background = std::move(image); update(); }
+  // Painted rather than set in the palette (see Filled in ui/Controls.h).
+  void SetBackgroundColor(QColor color) { m_color = color; update(); }
   void SetDefaultButton(WrapButton* button) { m_defaultButton = button; }
   WrapButton* DefaultButton() const { return m_defaultButton; }
   void SetKeyPreview(std::function<bool(int)> handler) { m_keyPreview = std::move(handler); }
@@ -37,6 +39,7 @@ class FormWidget : public QWidget {
   bool m_closingFromProgram = false;
   bool m_closed = false;
   QImage m_background;
+  QColor m_color;
   WrapButton* m_defaultButton = nullptr;
   std::function<bool(int)> m_keyPreview;
 };

@@ -184,8 +184,9 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   EXPECT_EQ(readout->geometry(), ui::TwipsToPixels(ui::TwipsRect{120, 108, 3612, 372}));
   EXPECT_TRUE(readout->alignment() & Qt::AlignRight);
   EXPECT_FALSE(readout->wordWrap());
-  EXPECT_TRUE(readout->autoFillBackground());
-  EXPECT_EQ(readout->palette().color(QPalette::Window), QColor(255, 255, 255));
+  // White behind the text: a pixel inside the border, away from the digits.
+  const QImage shown = readout->grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(3, shown.height() / 2)), QColor(255, 255, 255));
   EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_NE(readout->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(readout->font().family().toStdString(), "MS Sans Serif");
