@@ -26,7 +26,9 @@ bool FormWidget::PressDefaultButton() {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  // A closed window's controls take no keys, and its preview must not see them either.
+  if (event->type() != QEvent::KeyPress || !isEnabled())
+    return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   int code = TypedCharacterCode(*key);
   if (code >= 0 && m_keyPreview && m_keyPreview(code)) return true;

@@ -260,6 +260,13 @@ TEST_F(ShellTest, ASecondPressOnAClosingWindowsButtonDoesNothing) {
     EXPECT_FALSE(registry.IsOpen(id));
     EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
   }
+  // The calculator sees typed characters before its buttons do; a closing one sees none.
+  registry.Open(WindowId::Calculator);
+  auto* ok = Find<QAbstractButton>(FormOf(WindowId::Calculator), "command1");
+  Click(ok);
+  QTest::keyClicks(ok, "7+");
+  ProcessDeferred();
+  EXPECT_FALSE(registry.IsOpen(WindowId::Calculator));
 }
 
 // Every window at its place, with its caption and frame, and every control inside it.
