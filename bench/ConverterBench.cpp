@@ -56,7 +56,7 @@ void WindowEnter(benchmark::State& state, bool repaint) {
   const numbers::DisplaySettings settings;
   NoShell shell;
   converters::ConverterWindow window(LengthTable(), settings, shell);
-  ui::Form form(window.Spec());
+  ui::Form form(window.Description());
   window.Build(form);
   form.OnClosed([&window] { window.Closed(); });
   form.Show();

@@ -5,10 +5,10 @@
 
 namespace app {
 
-const ui::FormSpec& HelpWindow::Spec() const {
-  static const ui::FormSpec spec{"Form16", "Quantora - Help", {60, 348, 7440, 6108},
+const ui::FormSpec& HelpWindow::Description() const {
+  static const ui::FormSpec description{"Form16", "Quantora - Help", {60, 348, 7440, 6108},
                                  ui::FrameKind::FixedDialog, true, ui::kWhite};
-  return spec;
+  return description;
 }
 
 void HelpWindow::Build(ui::Form& form) {

@@ -5,10 +5,10 @@
 
 namespace app {
 
-const ui::FormSpec& InfoWindow::Spec() const {
-  static const ui::FormSpec spec{"Form3", "Quantora - Info", {180, 756, 7176, 3876},
+const ui::FormSpec& InfoWindow::Description() const {
+  static const ui::FormSpec description{"Form3", "Quantora - Info", {180, 756, 7176, 3876},
                                  ui::FrameKind::Sizable, false, ui::kWhite};
-  return spec;
+  return description;
 }
 
 void InfoWindow::Build(ui::Form& form) {

@@ -10,7 +10,7 @@ class WindowRegistry;
 class InfoWindow final : public ui::WindowModule {
  public:
   explicit InfoWindow(WindowRegistry& registry) : m_registry(registry) {}
-  const ui::FormSpec& Spec() const override;
+  const ui::FormSpec& Description() const override;
   void Build(ui::Form& form) override;
 
  private:

@@ -36,10 +36,10 @@ constexpr MenuButton kButtons[] = {
 
 }  // namespace
 
-const ui::FormSpec& MainMenuWindow::Spec() const {
-  static const ui::FormSpec spec{"Form1", "Quantora - Main Menu", {2136, 492, 4440, 4848},
+const ui::FormSpec& MainMenuWindow::Description() const {
+  static const ui::FormSpec description{"Form1", "Quantora - Main Menu", {2136, 492, 4440, 4848},
                                  ui::FrameKind::Sizable, true, ui::kTeal};
-  return spec;
+  return description;
 }
 
 void MainMenuWindow::Build(ui::Form& form) {

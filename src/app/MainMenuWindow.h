@@ -10,7 +10,7 @@ class WindowRegistry;
 class MainMenuWindow final : public ui::WindowModule {
  public:
   explicit MainMenuWindow(WindowRegistry& registry) : m_registry(registry) {}
-  const ui::FormSpec& Spec() const override;
+  const ui::FormSpec& Description() const override;
   void Build(ui::Form& form) override;
 
  private:

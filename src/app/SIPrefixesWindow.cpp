@@ -5,10 +5,10 @@
 
 namespace app {
 
-const ui::FormSpec& SIPrefixesWindow::Spec() const {
-  static const ui::FormSpec spec{"Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412},
+const ui::FormSpec& SIPrefixesWindow::Description() const {
+  static const ui::FormSpec description{"Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412},
                                  ui::FrameKind::Sizable, true, ui::kWhite};
-  return spec;
+  return description;
 }
 
 void SIPrefixesWindow::Build(ui::Form& form) {

@@ -5,10 +5,10 @@
 
 namespace app {
 
-const ui::FormSpec& StartScreenWindow::Spec() const {
-  static const ui::FormSpec spec{"Form8", "", {276, 372, 7176, 4956}, ui::FrameKind::Sizable,
+const ui::FormSpec& StartScreenWindow::Description() const {
+  static const ui::FormSpec description{"Form8", "", {276, 372, 7176, 4956}, ui::FrameKind::Sizable,
                                  false, ui::kWhite};
-  return spec;
+  return description;
 }
 
 void StartScreenWindow::Build(ui::Form& form) {

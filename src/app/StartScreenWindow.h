@@ -11,7 +11,7 @@ class WindowRegistry;
 class StartScreenWindow final : public ui::WindowModule {
  public:
   explicit StartScreenWindow(WindowRegistry& registry) : m_registry(registry) {}
-  const ui::FormSpec& Spec() const override;
+  const ui::FormSpec& Description() const override;
   void Build(ui::Form& form) override;
 
  private:

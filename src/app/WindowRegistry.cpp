@@ -37,7 +37,7 @@ void WindowRegistry::Open(WindowId id) {
     return;
   }
   ui::WindowModule& module = Module(id);
-  auto form = std::make_unique<ui::Form>(module.Spec());
+  auto form = std::make_unique<ui::Form>(module.Description());
   module.Build(*form);
   form->OnClosed([this, id] { Closed(id); });
   ui::Form& shown = *form;

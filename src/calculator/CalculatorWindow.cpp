@@ -82,10 +82,10 @@ CalculatorWindow::CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clip
                                    ui::Shell& shell)
     : m_messages(messages), m_clipboard(clipboard), m_shell(shell) {}
 
-const ui::FormSpec& CalculatorWindow::Spec() const {
-  static const ui::FormSpec spec{"form9", "Calculator", {3768, 732, 3828, 4560},
+const ui::FormSpec& CalculatorWindow::Description() const {
+  static const ui::FormSpec description{"form9", "Calculator", {3768, 732, 3828, 4560},
                                  ui::FrameKind::FixedSingle, true, ui::kTeal};
-  return spec;
+  return description;
 }
 
 void CalculatorWindow::Build(ui::Form& form) {

@@ -18,7 +18,7 @@ class ConverterWindow final : public ui::WindowModule {
   ConverterWindow(const ConverterWindowTable& table, const numbers::DisplaySettings& settings,
                   ui::Shell& shell);
 
-  const ui::FormSpec& Spec() const override { return m_spec; }
+  const ui::FormSpec& Description() const override { return m_spec; }
   void Build(ui::Form& form) override;
   void Closed() override;
 

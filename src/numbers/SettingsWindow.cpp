@@ -17,10 +17,10 @@ SettingsWindow::SettingsWindow(ui::MessageBox& messages, ui::Shell& shell,
                                std::filesystem::path file)
     : m_messages(messages), m_shell(shell), m_file(std::move(file)) {}
 
-const ui::FormSpec& SettingsWindow::Spec() const {
-  static const ui::FormSpec spec{"Form7", std::string(kCaption), {1212, 816, 5796, 4092},
+const ui::FormSpec& SettingsWindow::Description() const {
+  static const ui::FormSpec description{"Form7", std::string(kCaption), {1212, 816, 5796, 4092},
                                  ui::FrameKind::Sizable, false, ui::kTeal};
-  return spec;
+  return description;
 }
 
 void SettingsWindow::Build(ui::Form& form) {

@@ -15,7 +15,7 @@ class SettingsWindow final : public ui::WindowModule {
   SettingsWindow(ui::MessageBox& messages, ui::Shell& shell,
                  std::filesystem::path file = kSettingsFileName);
 
-  const ui::FormSpec& Spec() const override;
+  const ui::FormSpec& Description() const override;
   void Build(ui::Form& form) override;
   void Closed() override;
 

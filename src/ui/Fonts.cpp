@@ -25,14 +25,14 @@ constexpr Fallback kFallbacks[] = {
 
 }  // namespace
 
-bool IsSymbolFont(const FontSpec& spec) { return spec.family == "Symbol"; }
+bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == "Symbol"; }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
   QFont font;  // the application's default
-  if (!spec.family.empty()) {
-    QStringList families{QString::fromStdString(spec.family)};
+  if (!wanted.family.empty()) {
+    QStringList families{QString::fromStdString(wanted.family)};
     for (const Fallback& f : kFallbacks) {
-      if (spec.family == f.name) {
+      if (wanted.family == f.name) {
         families << QString::fromLatin1(f.standIn);
         if (f.smallCaps) font.setCapitalization(QFont::SmallCaps);
         if (f.forceBold) font.setBold(true);
@@ -41,9 +41,9 @@ QFont MakeFont(const FontSpec& spec) {
     families << QStringLiteral("DejaVu Sans");
     font.setFamilies(families);
   }
-  if (spec.points > 0) font.setPointSizeF(spec.points);
-  if (spec.bold) font.setBold(true);
-  if (spec.italic) font.setItalic(true);
+  if (wanted.points > 0) font.setPointSizeF(wanted.points);
+  if (wanted.bold) font.setBold(true);
+  if (wanted.italic) font.setItalic(true);
   return font;
 }
 

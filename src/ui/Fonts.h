@@ -11,12 +11,12 @@
 
 namespace ui {
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 // A caption set in the Symbol font stands for Greek letters ("p" is pi); returns the
 // text to show with an ordinary font.
 QString SymbolFontText(std::string_view text);
 
-bool IsSymbolFont(const FontSpec& spec);
+bool IsSymbolFont(const FontSpec& wanted);
 
 }  // namespace ui

@@ -42,13 +42,13 @@ class OutlineWidget : public QWidget {
   QColor m_color;
 };
 
-Qt::WindowFlags FlagsFor(const FormSpec& spec) {
+Qt::WindowFlags FlagsFor(const FormSpec& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   // A window with neither caption nor control box has a border but no title bar.
-  if (spec.controlBox || !spec.caption.empty()) flags |= Qt::WindowTitleHint;
-  if (spec.controlBox) {
+  if (description.controlBox || !description.caption.empty()) flags |= Qt::WindowTitleHint;
+  if (description.controlBox) {
     flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (spec.kind != FrameKind::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+    if (description.kind != FrameKind::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
   }
   return flags;
 }
@@ -60,14 +60,14 @@ constexpr int kTitleBar = 22;
 
 }  // namespace
 
-Form::Form(const FormSpec& spec) : m_widget(new FormWidget(spec.controlBox)) {
-  m_widget->setObjectName(Q(spec.name));
-  m_widget->setWindowFlags(FlagsFor(spec));
-  m_widget->setWindowTitle(Q(spec.caption));
-  m_widget->setAccessibleName(Q(spec.caption.empty() ? kProgramTitle : spec.caption));
-  m_widget->SetBackgroundColor(ToColor(spec.background));
-  m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(spec.frame)));
-  m_widget->setProperty("quantoraFixed", spec.kind != FrameKind::Sizable);
+Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.controlBox)) {
+  m_widget->setObjectName(Q(description.name));
+  m_widget->setWindowFlags(FlagsFor(description));
+  m_widget->setWindowTitle(Q(description.caption));
+  m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
+  m_widget->SetBackgroundColor(ToColor(description.background));
+  m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(description.frame)));
+  m_widget->setProperty("quantoraFixed", description.kind != FrameKind::Sizable);
 }
 
 Form::~Form() { delete m_widget; }

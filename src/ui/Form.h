@@ -173,7 +173,7 @@ struct TextBoxStyle {
 
 class Form {
  public:
-  explicit Form(const FormSpec& spec);
+  explicit Form(const FormSpec& description);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

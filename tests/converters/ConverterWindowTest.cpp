@@ -49,7 +49,7 @@ class ConverterWindowTest : public ::testing::Test {
       m_module = std::make_unique<ConverterWindow>(table, settings, shell);
       m_table = &table;
     }
-    m_form = std::make_unique<ui::Form>(m_module->Spec());
+    m_form = std::make_unique<ui::Form>(m_module->Description());
     m_module->Build(*m_form);
     m_form->OnClosed([this] {
       ++closed;

@@ -85,7 +85,7 @@ inline void Click(QWidget* widget) {
 inline void OpenOnFreshForm(ui::WindowModule& module, std::unique_ptr<ui::Form>& form,
                             bool& open) {
   if (form) form->OnClosed({});
-  form = std::make_unique<ui::Form>(module.Spec());
+  form = std::make_unique<ui::Form>(module.Description());
   module.Build(*form);
   form->OnClosed([&module, &open] {
     module.Closed();
