@@ -89,8 +89,6 @@ constexpr ConverterWindowTable kTable{
     .frames = kFrames,
     .notes = kNotes,
     .panels = kPanels,
-    .boxPoints = 10.2,
-    .labelPoints = 10.2,
     .clearText = "",
     .clearButton = {4308, 3624, 1212, 492},
     .menuButton = {5868, 3624, 1092, 492},

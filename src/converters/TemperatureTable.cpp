@@ -32,8 +32,6 @@ constexpr ConverterWindowTable kTable{
     .caption = "Quantora - Units of Temperature",
     .frame = {1020, 576, 6468, 4716},
     .title = TitleLabel{"Title", "Units of Temperature", {120, 120, 6252, 612}},
-    .frames = {},
-    .notes = {},
     .panels = kPanels,
     .boxPoints = 12,
     .labelPoints = 12,

@@ -42,8 +42,6 @@ constexpr ConverterWindowTable kTable{
     .caption = "Quantora - Units of Velocity",
     .frame = {132, 696, 7440, 4620},
     .title = TitleLabel{"Title", "Units of Velocity", {240, 120, 5292, 612}},
-    .frames = {},
-    .notes = {},
     .panels = kPanels,
     .boxPoints = 12,
     .labelPoints = 12,

@@ -72,12 +72,6 @@ Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.co
 
 Form::~Form() { delete m_widget; }
 
-const std::string& Form::Name() const {
-  static thread_local std::string name;
-  name = m_widget->objectName().toStdString();
-  return name;
-}
-
 Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRect place,
                        const FontSpec& font) {
   auto* button = new WrapButton(Q(caption), IsSymbolFont(font), m_widget);
@@ -254,13 +248,10 @@ void Form::OnClosed(std::function<void()> handler) { m_widget->onClosed = std::m
 void Button::OnClick(std::function<void()> handler) { m_widget->onClick = std::move(handler); }
 void Button::Click() { m_widget->click(); }
 void Button::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
-bool Button::HasFocus() const { return m_widget->hasFocus(); }
-std::string Button::Caption() const { return m_widget->Caption().toStdString(); }
 
 void Label::SetText(std::string_view text) { m_widget->setText(Q(text)); }
 std::string Label::Text() const { return m_widget->text().toStdString(); }
 void Label::SetVisible(bool visible) { m_widget->setVisible(visible); }
-bool Label::IsVisible() const { return !m_widget->isHidden(); }
 
 void TextBox::SetText(std::string_view text) {
   const QString value = Q(text);

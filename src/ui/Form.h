@@ -78,8 +78,6 @@ class Button {
   void OnClick(std::function<void()> handler);
   void Click();  // as a mouse click would
   void SetFocus();
-  bool HasFocus() const;
-  std::string Caption() const;
   explicit operator bool() const { return m_widget != nullptr; }
   WrapButton* Widget() const { return m_widget; }
 
@@ -94,7 +92,6 @@ class Label {
   void SetText(std::string_view text);
   std::string Text() const;
   void SetVisible(bool visible);
-  bool IsVisible() const;
   explicit operator bool() const { return m_widget != nullptr; }
 
  private:
@@ -209,7 +206,6 @@ class Form {
   void Hide();          // disappears at once, without closing (the program is ending)
   void OnClosed(std::function<void()> handler);  // after the window closed, by any means
 
-  const std::string& Name() const;
   FormWidget* Widget() const { return m_widget; }
 
  private:
