@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/StonePicture.h"
+#include "quantora/ProgramFacts.h"
 
 namespace app {
 namespace {
@@ -41,7 +42,8 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
                  .accessibleDescription = "Quantora logo"});
   form.AddLabel("Label2", kName.substr(kLettersOnStone), places.logoRest,
                 {.font = kLogoFont, .wordWrap = false});
-  form.AddLabel("Label3", "Version 1.5", places.version, {.font = {"Times New Roman", 12}});
+  form.AddLabel("Label3", "Version " + std::string(quantora::kVersion), places.version,
+                {.font = {"Times New Roman", 12}});
   form.AddLabel("Label4", "by the Quantora developers", places.byline,
                 {.font = {"Times New Roman", 13.2, false, true}});
 }

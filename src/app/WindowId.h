@@ -19,9 +19,9 @@ enum class WindowId {
   Settings,     // Form7
   Info,         // Form3
   Help,         // Form16
-  SIPrefixes,   // Form13
+  SIPrefixes,   // Form13: the last, so that it counts the windows
 };
 
-inline constexpr int kWindowCount = 16;
+inline constexpr int kWindowCount = static_cast<int>(WindowId::SIPrefixes) + 1;
 
 }  // namespace app

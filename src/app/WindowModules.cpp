@@ -15,14 +15,15 @@ namespace app {
 namespace {
 
 std::unique_ptr<ui::WindowModule> Converter(const converters::ConverterWindowTable& table,
+                                            const numbers::DisplaySettings& settings,
                                             WindowRegistry& registry) {
-  return std::make_unique<converters::ConverterWindow>(table, registry.DisplaySettings(),
-                                                       registry);
+  return std::make_unique<converters::ConverterWindow>(table, settings, registry);
 }
 
 }  // namespace
 
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
+                                                   numbers::DisplaySettings& settings,
                                                    ui::MessageBox& messages,
                                                    ui::Clipboard& clipboard) {
   switch (id) {
@@ -31,24 +32,20 @@ std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& 
     case WindowId::Info: return std::make_unique<InfoWindow>(registry);
     case WindowId::Help: return std::make_unique<HelpWindow>(registry);
     case WindowId::SIPrefixes: return std::make_unique<SIPrefixesWindow>(registry);
-    case WindowId::Length: return Converter(converters::LengthTable(), registry);
-    case WindowId::Volume: return Converter(converters::VolumeTable(), registry);
-    case WindowId::Mass: return Converter(converters::MassTable(), registry);
-    case WindowId::Area: return Converter(converters::AreaTable(), registry);
-    case WindowId::Time: return Converter(converters::TimeTable(), registry);
-    case WindowId::Temperature: return Converter(converters::TemperatureTable(), registry);
-    case WindowId::Velocity: return Converter(converters::VelocityTable(), registry);
-    case WindowId::EnergyPower: return Converter(converters::EnergyPowerTable(), registry);
-    case WindowId::Pressure: return Converter(converters::PressureTable(), registry);
+    case WindowId::Length: return Converter(converters::LengthTable(), settings, registry);
+    case WindowId::Volume: return Converter(converters::VolumeTable(), settings, registry);
+    case WindowId::Mass: return Converter(converters::MassTable(), settings, registry);
+    case WindowId::Area: return Converter(converters::AreaTable(), settings, registry);
+    case WindowId::Time: return Converter(converters::TimeTable(), settings, registry);
+    case WindowId::Temperature: return Converter(converters::TemperatureTable(), settings, registry);
+    case WindowId::Velocity: return Converter(converters::VelocityTable(), settings, registry);
+    case WindowId::EnergyPower: return Converter(converters::EnergyPowerTable(), settings, registry);
+    case WindowId::Pressure: return Converter(converters::PressureTable(), settings, registry);
     case WindowId::Calculator:
       return std::make_unique<calculator::CalculatorWindow>(messages, clipboard, registry);
-    case WindowId::Settings: return std::make_unique<numbers::SettingsWindow>(messages, registry);
+    case WindowId::Settings: return std::make_unique<numbers::SettingsWindow>(settings, messages, registry);
   }
   return nullptr;
-}
-
-numbers::DisplaySettings& SettingsOf(ui::WindowModule& settingsModule) {
-  return static_cast<numbers::SettingsWindow&>(settingsModule).Settings();
 }
 
 }  // namespace app

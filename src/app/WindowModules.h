@@ -12,11 +12,11 @@ namespace app {
 
 class WindowRegistry;
 
+// `settings` is the run's one display settings record, which the Settings window edits
+// and the converters read.
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
+                                                   numbers::DisplaySettings& settings,
                                                    ui::MessageBox& messages,
                                                    ui::Clipboard& clipboard);
-
-// The display settings record held by the Settings window's module.
-numbers::DisplaySettings& SettingsOf(ui::WindowModule& settingsModule);
 
 }  // namespace app

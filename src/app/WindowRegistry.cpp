@@ -22,12 +22,10 @@ WindowRegistry::~WindowRegistry() {
 
 ui::WindowModule& WindowRegistry::Module(WindowId id) {
   auto& module = m_modules[Index(id)];
-  if (!module) module = MakeModule(id);
+  if (!module)
+    module = MakeWindowModule(id, *this, m_displaySettings, m_services.messages,
+                              m_services.clipboard);
   return *module;
-}
-
-std::unique_ptr<ui::WindowModule> WindowRegistry::MakeModule(WindowId id) {
-  return MakeWindowModule(id, *this, m_services.messages, m_services.clipboard);
 }
 
 void WindowRegistry::Open(WindowId id) {
@@ -79,10 +77,6 @@ void WindowRegistry::EndProgram() {
     form->Hide();
   }
   if (m_services.quit) m_services.quit();
-}
-
-numbers::DisplaySettings& WindowRegistry::DisplaySettings() {
-  return SettingsOf(Module(WindowId::Settings));
 }
 
 }  // namespace app

@@ -38,15 +38,16 @@ class WindowRegistry final : public ui::Shell {
   void EndProgram() override;
   bool Ended() const { return m_ended; }
 
-  // The one display settings record of the run, owned by the Settings window's module.
-  numbers::DisplaySettings& DisplaySettings();
+  // The one display settings record of the run: the start screen's OK loads it, the
+  // Settings window edits it and every converter reads it.
+  numbers::DisplaySettings& DisplaySettings() { return m_displaySettings; }
 
  private:
   ui::WindowModule& Module(WindowId id);
-  std::unique_ptr<ui::WindowModule> MakeModule(WindowId id);
   void Closed(WindowId id);
 
   Services m_services;
+  numbers::DisplaySettings m_displaySettings;
   std::array<std::unique_ptr<ui::WindowModule>, kWindowCount> m_modules;
   std::array<std::unique_ptr<ui::Form>, kWindowCount> m_forms;
   std::vector<std::unique_ptr<ui::Form>> m_closing;  // destroyed after the current event

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "app/WindowRegistry.h"
+#include "quantora/ProgramFacts.h"
 #include "ui/AppIcon.h"
 #include "ui/Deferred.h"
 
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
-  QApplication::setDesktopFileName(QStringLiteral("org.quantora.Quantora"));
+  QApplication::setApplicationVersion(QString::fromLatin1(
+      quantora::kVersion.data(), static_cast<qsizetype>(quantora::kVersion.size())));
+  QApplication::setDesktopFileName(QString::fromLatin1(
+      quantora::kApplicationId.data(), static_cast<qsizetype>(quantora::kApplicationId.size())));
   // The shell decides when the last window has gone (a window may close itself and open
   // the main menu within one click).
   QApplication::setQuitOnLastWindowClosed(false);

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "converters/ConverterEngine.h"
+#include "ui/Keys.h"
 
 namespace converters {
 namespace {
 
 constexpr std::string_view kTitleFont = "Copperplate Gothic Bold";
 constexpr std::string_view kUnitFont = "Times New Roman";
-constexpr int kEnter = 13;
 
 // "c(4)", "dLabel(2)": a control of an array by its index.
 std::string Indexed(std::string_view array, std::string_view suffix, std::size_t index) {
@@ -93,7 +93,7 @@ void ConverterWindow::Build(ui::Form& form) {
                                         ui::AccessibleNameFromCaption(unit.caption), unit.box,
                                         boxStyle);
       box.OnKeyPress([this, p, source = static_cast<int>(i)](int keyCode) {
-        if (keyCode != kEnter) return false;
+        if (keyCode != ui::kEnterKey) return false;
         Convert(p, source);
         return true;  // the conversion is the whole effect of Enter: no line break
       });

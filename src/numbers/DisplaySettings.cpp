@@ -104,7 +104,7 @@ bool ParseSettings(std::string_view content, bool complete, DisplaySettings& set
                   ReadWholeNumberField(content, pos, false, decimalPlaces) &&
                   ReadWholeNumberField(content, pos, false, scientificFlag) &&
                   ReadWholeNumberField(content, pos, complete, trailingZeroesFlag) &&
-                  decimalPlaces <= 10 && scientificFlag <= 1 && trailingZeroesFlag <= 1;
+                  decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 && trailingZeroesFlag <= 1;
   if (!ok) {
     ApplyDefaults(settings);
     return false;
@@ -161,9 +161,9 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
                          bool trailingZeroesChecked) {
-  // The scroll bar keeps DecimalPlaces within 0 to 10; a value beyond counts as the
+  // The scroll bar keeps DecimalPlaces within its range; a value beyond counts as the
   // nearest end rather than growing the pattern without bound.
-  const int places = std::clamp(settings.DecimalPlaces, 0, 10);
+  const int places = std::clamp(settings.DecimalPlaces, 0, kMaxDecimalPlaces);
   std::string pattern("0.0");
   const std::string placeMark(trailingZeroesChecked ? "0" : "#");
   if (places > 1) {

@@ -8,10 +8,14 @@
 
 namespace numbers {
 
+// The number of decimal places a user can choose, and the one the program starts with.
+inline constexpr int kMaxDecimalPlaces = 10;
+inline constexpr int kDefaultDecimalPlaces = 5;
+
 struct DisplaySettings {
   std::string Pattern = "0.00000";  // handed to FormatWithPattern for every formatted box
   std::string PlaceMark = "0";      // "0" or "#": working state of BuildDisplayPattern
-  int DecimalPlaces = 5;            // 0 to 10
+  int DecimalPlaces = kDefaultDecimalPlaces;  // 0 to kMaxDecimalPlaces
   int ScientificFlag = 0;           // stored state of the scientific-notation check box
   int TrailingZeroesFlag = 1;       // stored state of the trailing-zeroes check box
 };

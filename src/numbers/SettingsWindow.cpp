@@ -13,9 +13,9 @@ constexpr std::string_view kCaption = "Quantora - Settings";
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(ui::MessageBox& messages, ui::Shell& shell,
-                               std::filesystem::path file)
-    : m_messages(messages), m_shell(shell), m_file(std::move(file)) {}
+SettingsWindow::SettingsWindow(DisplaySettings& settings, ui::MessageBox& messages,
+                               ui::Shell& shell, std::filesystem::path file)
+    : m_messages(messages), m_shell(shell), m_file(std::move(file)), m_settings(settings) {}
 
 const ui::FormSpec& SettingsWindow::Description() const {
   static const ui::FormSpec description{"Form7", std::string(kCaption), {1212, 816, 5796, 4092},
@@ -28,8 +28,9 @@ void SettingsWindow::Build(ui::Form& form) {
 
   // Added in tab order: the scroll bar first, so it has the focus when the window opens.
   m_scrollBar =
-      form.AddScrollBar("HScroll1", "Decimal places scroll bar", {1440, 1080, 3252, 252}, 0, 10);
-  m_scrollBar.SetValue(5);  // design position, before the handler is attached
+      form.AddScrollBar("HScroll1", "Decimal places scroll bar", {1440, 1080, 3252, 252}, 0,
+                        kMaxDecimalPlaces);
+  m_scrollBar.SetValue(kDefaultDecimalPlaces);  // design position, before the handler is attached
   m_decimal = form.AddTextBox("decimal", "Decimal places", {3540, 1584, 372, 384},
                               {.font = {"Times New Roman", 12},
                                .multiLine = false,

@@ -1,6 +1,7 @@
 #pragma once
-// The Settings window, Form7: chooses how converter results are displayed. It holds the
-// run's one DisplaySettings record, which outlives every opening of the window.
+// The Settings window, Form7: chooses how converter results are displayed. It edits the
+// run's one DisplaySettings record, which the shell holds and which outlives every
+// opening of the window.
 
 #include <filesystem>
 
@@ -12,14 +13,13 @@ namespace numbers {
 
 class SettingsWindow final : public ui::WindowModule {
  public:
-  SettingsWindow(ui::MessageBox& messages, ui::Shell& shell,
+  // `settings`, `messages` and `shell` outlive the window module.
+  SettingsWindow(DisplaySettings& settings, ui::MessageBox& messages, ui::Shell& shell,
                  std::filesystem::path file = kSettingsFileName);
 
   const ui::FormSpec& Description() const override;
   void Build(ui::Form& form) override;
   void Closed() override;
-
-  DisplaySettings& Settings() { return m_settings; }
 
  private:
   void ScrollBarChanged();
@@ -29,7 +29,7 @@ class SettingsWindow final : public ui::WindowModule {
   ui::MessageBox& m_messages;
   ui::Shell& m_shell;
   std::filesystem::path m_file;
-  DisplaySettings m_settings;
+  DisplaySettings& m_settings;
 
   // Handles to the open window's controls; empty while it is closed.
   ui::Form* m_form = nullptr;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "quantora/ProgramFacts.h"
+
 // The resource's initialiser has a global name, so it is declared outside any namespace.
 static void InitIconResource() { Q_INIT_RESOURCE(quantora_icon); }
 
@@ -13,9 +15,11 @@ void ApplyProgramIcon() {
   // Sizes are given so that nothing is decoded until a window needs that size: the
   // icon must not slow the start screen down.
   QIcon fallback;
-  for (int size : {16, 24, 32, 48, 64})
+  for (int size : quantora::kEmbeddedIconSizes)
     fallback.addFile(QStringLiteral(":/icons/quantora-%1.png").arg(size), QSize(size, size));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quantora.Quantora"), fallback));
+  const auto id = quantora::kApplicationId;
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())), fallback));
 }
 
 }  // namespace ui

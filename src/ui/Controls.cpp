@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "ui/Fonts.h"
+#include "ui/Keys.h"
 
 namespace ui {
 
@@ -13,11 +14,11 @@ int TypedCharacterCode(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kEnterKey;
     case Qt::Key_Backspace:
-      return 8;
+      return kBackspaceKey;
     case Qt::Key_Escape:
-      return 27;
+      return kEscapeKey;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       return -1;

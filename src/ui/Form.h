@@ -108,7 +108,7 @@ class TextBox {
   std::string Text() const;
   void SetFocus();
   // Called for each typed character before the box acts on it, with its character code
-  // (13 for Return and keypad Enter, 8 for Backspace, 27 for Escape). Return true to
+  // (ui::kEnterKey, kBackspaceKey, kEscapeKey for those keys, ui/Keys.h). Return true to
   // consume the key; false lets it act as ordinary typing.
   void OnKeyPress(std::function<bool(int keyCode)> handler);
   explicit operator bool() const { return m_multi != nullptr || m_line != nullptr; }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/Controls.h"
+#include "ui/Keys.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   int code = TypedCharacterCode(*key);
   if (code >= 0 && m_keyPreview && m_keyPreview(code)) return true;
-  if (code == 13) {
+  if (code == kEnterKey) {
     // Enter presses a focused push button itself, whatever the window's default button.
     if (auto* button = qobject_cast<QPushButton*>(watched)) {
       button->click();
@@ -50,7 +51,7 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (code == 13 && PressDefaultButton()) {
+  if (code == kEnterKey && PressDefaultButton()) {
     event->accept();
     return;
   }

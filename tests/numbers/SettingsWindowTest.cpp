@@ -138,13 +138,14 @@ class SettingsWindowTest : public ::testing::Test {
     }
   }
 
-  numbers::DisplaySettings& Settings() { return window.Settings(); }
+  numbers::DisplaySettings& Settings() { return settings; }
 
   // Declared first: the window saves to settings.qu in this directory.
   testing_support::TemporaryCurrentDirectory directory;
   testing_support::RecordingMessageBox messages;
   testing_support::RecordingShell shell;
-  numbers::SettingsWindow window{messages, shell};
+  numbers::DisplaySettings settings;
+  numbers::SettingsWindow window{settings, messages, shell};
   std::unique_ptr<ui::Form> form;
   bool open = false;
 };

@@ -1,0 +1,125 @@
+"""What the end-to-end tests share: the program's captions, a run of the program in a
+fresh working directory, and the steps a user takes (to the main menu, open a window,
+type into a box and press Enter, the clipboard, the settings file)."""
+
+import os
+import subprocess
+import tempfile
+
+from driver import Failure, Program, press, type_text, wait_until
+
+START_SCREEN = "Quantora"
+MAIN_MENU = "Quantora - Main Menu"
+LENGTH = "Quantora - Units of Length"
+TEMPERATURE = "Quantora - Units of Temperature"
+CALCULATOR = "Calculator"
+SETTINGS = "Quantora - Settings"
+
+MENU_BUTTONS = ["Length", "Mass", "Time", "Volume", "Area", "Temperature", "Velocity",
+                "Energy & Power", "Pressure", "Help", "Calculator", "SI Prefixes", "Info",
+                "Settings", "Quit"]
+DEFAULT_SETTINGS_FILE = b'"0.00000",5,0,1\r\n'
+
+
+class Run:
+    """What a test gets: a way to start the program, and clean-up afterwards."""
+
+    def __init__(self, binary, root):
+        self.binary = binary
+        self.root = root
+        self.programs = []
+        self.helpers = []
+
+    def start(self, settings=None):
+        cwd = tempfile.mkdtemp(prefix="cwd.", dir=self.root)
+        if settings is not None:
+            with open(os.path.join(cwd, "settings.qu"), "wb") as f:
+                f.write(settings)
+        program = Program(self.binary, cwd)
+        self.programs.append(program)
+        return program
+
+    def finish(self):
+        for process in self.helpers:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        for program in self.programs:
+            program.stop()
+
+
+# Steps shared by the tests ---------------------------------------------------------------
+
+
+def to_main_menu(program):
+    start = program.window(START_SCREEN)
+    start.button("OK").click()
+    menu = program.window(MAIN_MENU)
+    program.wait_closed(START_SCREEN)
+    return menu
+
+
+def open_window(program, menu, button, caption):
+    menu.button(button).click()
+    return program.window(caption)
+
+
+def enter(window, box_name, text):
+    """Clicks into a unit box, types the text and presses Enter."""
+    box = window.box(box_name)
+    box.focus()
+    type_text(text)
+    box.wait_text(text)
+    press("Return")
+    return box
+
+
+def source_text(box):
+    # Enter may leave a line break in the box it was typed into; the number is the rest.
+    return box.text().rstrip("\r\n")
+
+
+def wait_source(program, box, expected):
+    program.wait("%s to show %r" % (box.label, expected),
+                 lambda: source_text(box) == expected, last=box.text)
+
+
+def clipboard():
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                            timeout=10)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+
+def own_clipboard(run, text):
+    """Puts text on the clipboard from another client, as another program would."""
+    process = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"],
+                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    run.helpers.append(process)
+    process.stdin.write(text.encode())
+    process.stdin.close()
+    wait_until("the clipboard to hold the %d characters" % len(text),
+               lambda: clipboard() == text)
+
+
+def settings_file(program):
+    try:
+        with open(os.path.join(program.cwd, "settings.qu"), "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def expect_equal(what, expected, actual):
+    if expected != actual:
+        raise Failure("%s: expected %r, got %r" % (what, expected, actual))
+
+
+def expect_exit_0(program):
+    status = program.wait_exit()
+    if status != 0:
+        raise Failure("expected exit status 0, got %s\n%s" % (status, program.output()))
+
+
+def calculator_readout(calculator):
+    return calculator.described("Readout")
