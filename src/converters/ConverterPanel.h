@@ -29,6 +29,9 @@ struct UnitRule {
   ui::TwipsRect label;       // its label, to the left of the box
   Rule toHub = Identity;     // value in this box's unit → hub unit
   Rule fromHub = Identity;   // hub value → this box's unit
+  // What a screen reader adds to the caption where the caption abbreviates the unit
+  // ("astronomical units" for "AU:"); empty where the caption says it all.
+  std::string_view description = {};
 };
 
 // One set of boxes that convert among themselves.
