@@ -1,6 +1,7 @@
 // One Enter conversion in the Length window, the largest panel: the engine alone on its
 // eighteen texts (goal: under 10 µs), and the real window offscreen from the key event
-// until every box holds its new text (goal: under 1 ms).
+// until every box holds its new text and the events that the new texts post (layouts and
+// the repaint of the boxes that changed, as Qt schedules it) have run (goal: under 1 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -50,9 +51,9 @@ class NoShell final : public ui::Shell {
   void EndProgram() override {}
 };
 
-// The Length window, shown offscreen, with Enter pressed in Miles. With `repaint` the
-// measurement also covers the layout and painting of the new texts.
-void WindowEnter(benchmark::State& state, bool repaint) {
+// The Length window, shown offscreen, with Enter pressed in Miles; the clock runs until
+// the event loop has nothing left to do.
+void BM_LengthWindow_EnterInMilesUntilPainted(benchmark::State& state) {
   const numbers::DisplaySettings settings;
   NoShell shell;
   converters::ConverterWindow window(LengthTable(), settings, shell);
@@ -80,22 +81,13 @@ void WindowEnter(benchmark::State& state, bool repaint) {
     QApplication::sendEvent(miles, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(miles, &release);
-    if (repaint) {
-      form.Widget()->repaint();
-      QApplication::processEvents();
-    }
+    QApplication::processEvents();
     benchmark::DoNotOptimize(picas->document());
   }
   if (picas->toPlainText().isEmpty()) state.SkipWithError("Enter converted nothing");
   form.OnClosed({});
 }
-
-void BM_LengthWindow_EnterInMiles(benchmark::State& state) { WindowEnter(state, false); }
-void BM_LengthWindow_EnterInMilesAndRepaint(benchmark::State& state) {
-  WindowEnter(state, true);
-}
-BENCHMARK(BM_LengthWindow_EnterInMiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LengthWindow_EnterInMilesAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LengthWindow_EnterInMilesUntilPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
