@@ -1,8 +1,9 @@
 // The calculator's state machine on any key sequence. Each byte is one event: below 128
-// a click on one of the 32 keys (byte mod 33; 32 opens the window again), from 128 on a
-// typed character (byte - 128). After every event the readout contains a ".", the
-// variables hold only the values the keys give them, and the number read from the
-// readout, the memory and a copied text is never an error.
+// byte mod 33 picks one: 0 to 30 press those keys, 31 presses a value beyond the last key
+// (which must do nothing), 32 opens the window again; from 128 on a typed character
+// (byte - 128) goes through the keyboard map. After every event the readout contains a
+// ".", the variables hold only the values the keys give them, and the number read from
+// the readout, the memory and a copied text is never an error.
 
 #include <cmath>
 #include <cstddef>
@@ -16,10 +17,14 @@
 
 namespace {
 
+using calculator::CalculatorKey;
 using calculator::CalculatorState;
-using calculator::kCalculatorKeys;
+using calculator::kCalculatorKeyCount;
 using fuzzing::Fail;
 using fuzzing::Quoted;
+
+// The seeds in the corpus were written for this encoding.
+static_assert(kCalculatorKeyCount == 31);
 
 // The events of data[0..count), for a message.
 std::string Events(const std::uint8_t* data, std::size_t count) {
@@ -30,16 +35,15 @@ std::string Events(const std::uint8_t* data, std::size_t count) {
     } else if (data[n] % 33 == 32) {
       events += "open ";
     } else {
-      events += "\"" + std::string(kCalculatorKeys[data[n] % 33].caption) + "\" ";
+      events += "key(" + std::to_string(data[n] % 33) + ") ";
     }
   }
   return events;
 }
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> allowed) {
-  for (const std::string_view a : allowed)
-    if (text == a) return true;
-  return false;
+template <typename Enum>
+int Value(Enum e) {
+  return static_cast<int>(e);
 }
 
 }  // namespace
@@ -51,19 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t byte = data[n];
     calculator::KeyResult result;
     if (byte >= 128) {
-      const int code = byte - 128;
-      result = state.TypeCharacter(code);
+      if (const auto key = calculator::KeyOfCharacter(byte - 128)) result = state.Press(*key);
     } else if (byte % 33 == 32) {
       state.Open();
     } else {
-      const auto& key = kCalculatorKeys[byte % 33];
-      result = state.Press(key.key);
+      result = state.Press(static_cast<CalculatorKey>(byte % 33));
     }
 
     const auto broken = [&](std::string_view what) {
       Fail(what, "events " + Events(data, n + 1) + "\nreadout " + Quoted(state.Readout()) +
-                     "\nEntryState " + Quoted(state.EntryState()) + " PendingOperator " +
-                     Quoted(state.PendingOperator()) + " OperandCount " +
+                     "\nEntryState " + std::to_string(Value(state.EntryState())) +
+                     " PendingOperator " + std::to_string(Value(state.PendingOperator())) +
+                     " OperandCount " +
                      std::to_string(state.OperandCount()));
     };
     const std::string& readout = state.Readout();
@@ -73,14 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)state.Operand().Number();
     (void)state.MemoryValue().Number();
     if (state.OperandCount() < 0) broken("OperandCount never goes below 0");
-    if (!OneOf(state.EntryState(), {"NUMS", "OPS", "Ops", "CE"})) broken("EntryState");
-    if (!OneOf(state.PendingOperator(), {" ", "/", "+", "*", "-", "=", "%", "2"}))
-      broken("PendingOperator");
+    if (Value(state.EntryState()) < Value(calculator::Entry::Typing) ||
+        Value(state.EntryState()) > Value(calculator::Entry::AfterClearEntry))
+      broken("EntryState is one of its enumerators");
+    if (Value(state.PendingOperator()) < Value(calculator::Operation::None) ||
+        Value(state.PendingOperator()) > Value(calculator::Operation::Recalled))
+      broken("PendingOperator is one of its enumerators");
     if (state.MemoryValue().Holds() == calculator::CalculatorValue::Kind::Double &&
         !std::isfinite(state.MemoryValue().Number())) {
       broken("M+ never stores a number out of range");
     }
-    if (result.message && result.message->prompt.empty()) broken("a message has a prompt");
+    if (result.message && Value(*result.message) > Value(calculator::CalculatorMessage::OutOfRange))
+      broken("a message is one of its kinds");
     if (result.clipboardText) {
       const double copied = numbers::ParseNumber(*result.clipboardText);
       if (!std::isfinite(copied) || numbers::GeneralText(copied) != *result.clipboardText)

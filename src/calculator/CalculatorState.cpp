@@ -2,97 +2,79 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 #include "numbers/NumericText.h"
 
 namespace calculator {
 namespace {
 
-constexpr std::string_view kTyping = "NUMS";          // a number is being typed
-constexpr std::string_view kAfterOperator = "OPS";    // an operator key was pressed
-constexpr std::string_view kAfterFunction = "Ops";    // "%", a function key, pi or MR
-constexpr std::string_view kAfterCancelEntry = "CE";
 constexpr std::string_view kEmptyMemory = "0.";
-
-constexpr std::string_view kOperatorCaptions[] = {"/", "+", "*", "-", "="};
-
-CalculatorMessage DivideByZero() {
-  return {"Can't divide by zero", ui::MessageStyle::Exclamation, "Calculator"};
-}
-
-CalculatorMessage SquareRootOfNegative() {
-  return {"Can't take square root of a negative number", ui::MessageStyle::Plain,
-          std::string(ui::kProgramTitle)};
-}
-
-CalculatorMessage OutOfRange() {
-  return {"Number out of range", ui::MessageStyle::Exclamation, "Calculator"};
-}
 
 KeyResult WithMessage(CalculatorMessage message) {
   KeyResult result;
-  result.message = std::move(message);
+  result.message = message;
   return result;
+}
+
+bool IsIn(CalculatorKey key, CalculatorKey first, CalculatorKey last) {
+  return key >= first && key <= last;
 }
 
 }  // namespace
 
+std::optional<CalculatorKey> KeyOfCharacter(int code) {
+  if (code >= '0' && code <= '9') {
+    return static_cast<CalculatorKey>(static_cast<int>(CalculatorKey::Digit0) + code - '0');
+  }
+  switch (code) {
+    case '\r':
+    case '=': return CalculatorKey::Equals;
+    case '*': return CalculatorKey::Multiply;
+    case '+': return CalculatorKey::Add;
+    case '-': return CalculatorKey::Subtract;
+    case '.': return CalculatorKey::Point;
+    case '/': return CalculatorKey::Divide;
+    default: return std::nullopt;
+  }
+}
+
 void CalculatorState::Open() {
   m_fractionEntry = false;
   m_operandCount = 0;
-  m_entryState = kTyping;
-  m_pendingOperator = " ";
+  m_entryState = Entry::Typing;
+  m_pendingOperator = Operation::None;
   m_memoryValue = CalculatorValue::OfText(std::string(kEmptyMemory));
   m_readout = "0.";
   m_memoryIndicatorVisible = false;
 }
 
 KeyResult CalculatorState::Press(CalculatorKey key) {
-  const int k = static_cast<int>(key);
-  if (key >= CalculatorKey::Number0 && key <= CalculatorKey::Number9) {
-    return Digit(k - static_cast<int>(CalculatorKey::Number0));
+  if (IsIn(key, CalculatorKey::Digit0, CalculatorKey::Digit9)) {
+    Digit(static_cast<int>(key) - static_cast<int>(CalculatorKey::Digit0));
+    return {};
   }
-  if (key >= CalculatorKey::Operator0 && key <= CalculatorKey::Operator4) {
-    return OperatorKey(k - static_cast<int>(CalculatorKey::Operator0));
-  }
-  if (key >= CalculatorKey::Command5_0 && key <= CalculatorKey::Command5_4) {
-    return Function(k - static_cast<int>(CalculatorKey::Command5_0));
-  }
+  if (IsIn(key, CalculatorKey::Divide, CalculatorKey::Equals)) return OperatorKey(key);
+  if (IsIn(key, CalculatorKey::Reciprocal, CalculatorKey::ChangeSign)) return Function(key);
   switch (key) {
-    case CalculatorKey::Decimal: return Point();
-    case CalculatorKey::Command3: return Exponent();
-    case CalculatorKey::Cancel: return Cancel();
-    case CalculatorKey::CancelEntry: return CancelEntry();
+    case CalculatorKey::Point: Point(); break;
+    case CalculatorKey::Exponent: Exponent(); break;
+    case CalculatorKey::Clear: Clear(); break;
+    case CalculatorKey::ClearEntry: ClearEntry(); break;
     case CalculatorKey::Percent: return Percent();
-    case CalculatorKey::Command7: return Pi();
-    case CalculatorKey::Command9: return MemoryStore();
-    case CalculatorKey::Command8: return MemoryAdd();
-    case CalculatorKey::Command10: return MemoryRecall();
-    case CalculatorKey::Command11: return MemoryClear();
-    case CalculatorKey::Command2: return Copy();
-    default: return {};
+    case CalculatorKey::Pi: Pi(); break;
+    case CalculatorKey::MemoryStore: MemoryStore(); break;
+    case CalculatorKey::MemoryAdd: return MemoryAdd();
+    case CalculatorKey::MemoryRecall: return MemoryRecall();
+    case CalculatorKey::MemoryClear: MemoryClear(); break;
+    case CalculatorKey::Copy: return Copy();
+    default: break;
   }
+  return {};
 }
 
-KeyResult CalculatorState::TypeCharacter(int code) {
-  KeyResult result;
-  if (code >= '0' && code <= '9') result = Digit(code - '0');
-  switch (code) {
-    case 13:
-    case '=': return OperatorKey(4);
-    case '*': return OperatorKey(2);
-    case '+': return OperatorKey(1);
-    case '-': return OperatorKey(3);
-    case '.': return Point();
-    case '/': return OperatorKey(0);
-    default: return result;
-  }
-}
-
-KeyResult CalculatorState::Digit(int digit) {
-  if (digit < 0 || digit > 9) return {};
-  if ((m_readout == "0." && !m_fractionEntry) || m_entryState != kTyping) {
+void CalculatorState::Digit(int digit) {
+  if ((m_readout == "0." && !m_fractionEntry) || m_entryState != Entry::Typing) {
     m_readout = ".";
     m_fractionEntry = false;
   }
@@ -105,65 +87,59 @@ KeyResult CalculatorState::Digit(int digit) {
     m_readout.push_back(d);
     m_readout.push_back('.');
   }
-  m_entryState = kTyping;
-  return {};
+  m_entryState = Entry::Typing;
 }
 
-KeyResult CalculatorState::Point() {
-  if (m_entryState != kTyping) m_readout = "0.";
+void CalculatorState::Point() {
+  if (m_entryState != Entry::Typing) m_readout = "0.";
   m_fractionEntry = true;
-  m_entryState = kTyping;
-  return {};
+  m_entryState = Entry::Typing;
 }
 
-KeyResult CalculatorState::Exponent() {
-  if (m_entryState != kTyping) return {};
+void CalculatorState::Exponent() {
+  if (m_entryState != Entry::Typing) return;
   if (m_fractionEntry) {
     m_readout.push_back('E');
   } else {
     m_readout.resize(FirstPoint());
     m_readout += "E.";
   }
-  return {};
 }
 
-KeyResult CalculatorState::Cancel() {
+void CalculatorState::Clear() {
   m_readout = "0.";
   m_accumulator = CalculatorValue::OfInteger(0);
   m_operand = CalculatorValue::OfInteger(0);
   m_fractionEntry = false;
   m_operandCount = 0;
-  m_entryState = kTyping;
-  m_pendingOperator = " ";
-  return {};
+  m_entryState = Entry::Typing;
+  m_pendingOperator = Operation::None;
 }
 
-KeyResult CalculatorState::CancelEntry() {
+void CalculatorState::ClearEntry() {
   m_readout = "0.";
   m_fractionEntry = false;
-  m_entryState = kAfterCancelEntry;
-  return {};
+  m_entryState = Entry::AfterClearEntry;
 }
 
-KeyResult CalculatorState::OperatorKey(int k) {
-  if (k < 0 || k > 4) return {};
-  const std::string_view caption = kOperatorCaptions[k];
+KeyResult CalculatorState::OperatorKey(CalculatorKey key) {
   KeyResult result;
 
   m_capturedReadout = CalculatorValue::OfText(m_readout);
-  if (m_entryState == kTyping) RaiseOperandCount();
+  if (m_entryState == Entry::Typing) RaiseOperandCount();
 
   if (m_operandCount == 1) {
     // "-" right after "E" in whole-number entry is the exponent's sign, but only
     // while the number is still being typed ("5", "E", "=", "-" subtracts).
-    if (caption == "-" && m_entryState == kTyping && m_readout.find("E.") != std::string::npos) {
+    if (key == CalculatorKey::Subtract && m_entryState == Entry::Typing &&
+        m_readout.find("E.") != std::string::npos) {
       m_readout.resize(FirstPoint());
       m_readout += "-.";
       --m_operandCount;
       return result;
     }
     m_accumulator = CalculatorValue::OfText(m_readout);
-    if (!std::isfinite(m_accumulator.Number())) result.message = OutOfRange();
+    if (!std::isfinite(m_accumulator.Number())) result.message = CalculatorMessage::OutOfRange;
   } else if (m_operandCount == 2) {
     m_operand = m_capturedReadout;
     result.message = ApplyPendingOperator();
@@ -172,41 +148,45 @@ KeyResult CalculatorState::OperatorKey(int k) {
   }
 
   CompletePoint();
-  m_entryState = kAfterOperator;
-  m_pendingOperator = caption;
+  m_entryState = Entry::AfterOperator;
+  switch (key) {
+    case CalculatorKey::Divide: m_pendingOperator = Operation::Divide; break;
+    case CalculatorKey::Add: m_pendingOperator = Operation::Add; break;
+    case CalculatorKey::Multiply: m_pendingOperator = Operation::Multiply; break;
+    case CalculatorKey::Subtract: m_pendingOperator = Operation::Subtract; break;
+    default: m_pendingOperator = Operation::Equals; break;
+  }
   return result;
 }
 
 std::optional<CalculatorMessage> CalculatorState::ApplyPendingOperator() {
-  const std::string& pending = m_pendingOperator;
-  // A pending "=" takes the new number; so do the no-operations " " (nothing
-  // pending) and "2" (after pi or MR), or their result would be lost.
-  if (pending == "=" || pending == " " || pending == "2") {
-    m_accumulator = m_operand;
-    if (!std::isfinite(m_accumulator.Number())) return OutOfRange();
-    return std::nullopt;
-  }
-
   const double a = m_accumulator.Number();
   const double b = m_operand.Number();
   double value;
-  if (pending == "/") {
-    if (b == 0) return DivideByZero();
-    value = a / b;
-  } else if (pending == "+") {
-    value = a + b;
-  } else if (pending == "-") {
-    value = a - b;
-  } else if (pending == "*" || pending == "%") {
-    value = a * b;
-  } else {
-    return std::nullopt;
+  switch (m_pendingOperator) {
+    case Operation::Equals:
+    case Operation::None:
+    case Operation::Recalled:
+      // A pending "=" takes the new number; so do the no-operations, or the number
+      // would be lost.
+      m_accumulator = m_operand;
+      if (!std::isfinite(m_accumulator.Number())) return CalculatorMessage::OutOfRange;
+      return std::nullopt;
+    case Operation::Divide:
+      if (b == 0) return CalculatorMessage::DivideByZero;
+      value = a / b;
+      break;
+    case Operation::Add: value = a + b; break;
+    case Operation::Subtract: value = a - b; break;
+    case Operation::Multiply:
+    case Operation::Percent: value = a * b; break;
+    default: return std::nullopt;
   }
 
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(value)) {
     // The number on show stays, and the next step works with what is on show.
     m_accumulator = m_capturedReadout;
-    return OutOfRange();
+    return CalculatorMessage::OutOfRange;
   }
   m_accumulator = CalculatorValue::OfDouble(value);
   return std::nullopt;
@@ -218,77 +198,73 @@ KeyResult CalculatorState::Percent() {
   if (std::isfinite(x)) {
     m_readout = numbers::GeneralText(x / 100);
   } else {
-    result.message = OutOfRange();
+    result.message = CalculatorMessage::OutOfRange;
   }
-  m_entryState = kAfterFunction;
-  m_pendingOperator = "%";
+  m_entryState = Entry::AfterFunction;
+  m_pendingOperator = Operation::Percent;
   m_operandCount = 1;
   CompletePoint();
   return result;
 }
 
-KeyResult CalculatorState::Function(int k) {
-  if (k < 0 || k > 4) return {};
+KeyResult CalculatorState::Function(CalculatorKey key) {
   KeyResult result;
   // A function key right after another one (or "%", pi, MR) works on the operand
   // already counted, so counting it again would lose a result.
-  const bool alreadyCounted = m_entryState == kAfterFunction;
+  const bool alreadyCounted = m_entryState == Entry::AfterFunction;
 
   const double x = numbers::ParseNumber(m_readout);
   std::optional<double> value;
   if (!std::isfinite(x)) {
-    result.message = OutOfRange();
+    result.message = CalculatorMessage::OutOfRange;
   } else {
-    switch (k) {
-      case 0:
+    switch (key) {
+      case CalculatorKey::Reciprocal:
         if (x == 0) {
-          result.message = DivideByZero();
+          result.message = CalculatorMessage::DivideByZero;
         } else {
           value = std::pow(x, -1.0);
         }
         break;
-      case 1:
+      case CalculatorKey::SquareRoot:
         if (x >= 0) {
           value = std::pow(x, 0.5);
         } else {
-          result.message = SquareRootOfNegative();
+          result.message = CalculatorMessage::SquareRootOfNegative;
         }
         break;
-      case 2: value = std::pow(x, 2.0); break;
-      case 3: value = std::pow(x, 3.0); break;
-      default: value = x * -1; break;
+      case CalculatorKey::Square: value = std::pow(x, 2.0); break;
+      case CalculatorKey::Cube: value = std::pow(x, 3.0); break;
+      default: value = x * -1; break;  // ChangeSign
     }
     if (value && !std::isfinite(*value)) {
       value.reset();
-      result.message = OutOfRange();
+      result.message = CalculatorMessage::OutOfRange;
     }
   }
   if (value) m_readout = numbers::GeneralText(*value);
 
-  m_entryState = kAfterFunction;
+  m_entryState = Entry::AfterFunction;
   if (!alreadyCounted) RaiseOperandCount();
   CompletePoint();
   return result;
 }
 
-KeyResult CalculatorState::Pi() {
+void CalculatorState::Pi() {
   m_readout = numbers::GeneralText(3.141592654);
-  m_entryState = kAfterFunction;
-  m_pendingOperator = "2";
+  m_entryState = Entry::AfterFunction;
+  m_pendingOperator = Operation::Recalled;
   m_operandCount = 1;
-  return {};
 }
 
-KeyResult CalculatorState::MemoryClear() {
+void CalculatorState::MemoryClear() {
   m_memoryValue = CalculatorValue::OfText(std::string(kEmptyMemory));
   m_memoryIndicatorVisible = false;
-  return {};
 }
 
-KeyResult CalculatorState::MemoryStore() {
+void CalculatorState::MemoryStore() {
   m_memoryValue = CalculatorValue::OfText(m_readout);
   m_memoryIndicatorVisible = true;
-  return {};
 }
 
 KeyResult CalculatorState::MemoryAdd() {
@@ -296,7 +272,7 @@ KeyResult CalculatorState::MemoryAdd() {
   const double sum =
       m_memoryValue.Text() == kEmptyMemory ? shown : m_memoryValue.Number() + shown;
   // A failed M+ stores nothing, so the memory and its indicator stay as they were.
-  if (!std::isfinite(shown) || !std::isfinite(sum)) return WithMessage(OutOfRange());
+  if (!std::isfinite(shown) || !std::isfinite(sum)) return WithMessage(CalculatorMessage::OutOfRange);
   m_memoryValue = CalculatorValue::OfDouble(sum);
   m_memoryIndicatorVisible = true;
   return {};
@@ -308,18 +284,18 @@ KeyResult CalculatorState::MemoryRecall() {
   if (std::isfinite(recalled)) {
     m_readout = numbers::GeneralText(recalled);
   } else {
-    result.message = OutOfRange();
+    result.message = CalculatorMessage::OutOfRange;
   }
-  m_entryState = kAfterFunction;
-  m_pendingOperator = "2";
+  m_entryState = Entry::AfterFunction;
+  m_pendingOperator = Operation::Recalled;
   m_operandCount = 1;
   CompletePoint();
   return result;
 }
 
-KeyResult CalculatorState::Copy() {
+KeyResult CalculatorState::Copy() const {
   const double shown = numbers::ParseNumber(m_readout);
-  if (!std::isfinite(shown)) return WithMessage(OutOfRange());
+  if (!std::isfinite(shown)) return WithMessage(CalculatorMessage::OutOfRange);
   KeyResult result;
   result.clipboardText = numbers::GeneralText(shown);
   return result;

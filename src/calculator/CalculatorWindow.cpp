@@ -1,57 +1,68 @@
 #include "calculator/CalculatorWindow.h"
 
-#include <algorithm>
 #include <iterator>
-#include <string>
+#include <optional>
+#include <string_view>
+
+#include "ui/Keys.h"
 
 namespace calculator {
 namespace {
 
 enum class KeyFont { Window, Symbol, Italic };
 
-struct KeyPlace {
-  CalculatorKey key;
+struct KeyControl {
+  std::optional<CalculatorKey> key;  // none for OK, which closes the window
+  std::string_view name;
+  std::string_view caption;          // "p" shows as pi in the "Symbol" font
   ui::TwipsRect place;
+  std::string_view description;      // what a screen reader says after the caption
   KeyFont font = KeyFont::Window;
 };
 
+using Key = CalculatorKey;
+
 // In reading order, which is also the order of the keyboard focus. "3", "=" and "E"
-// stand slightly off the grid.
-constexpr KeyPlace kKeyPlaces[] = {
-    {CalculatorKey::Number7, {120, 600, 480, 480}},
-    {CalculatorKey::Number8, {720, 600, 480, 480}},
-    {CalculatorKey::Number9, {1320, 600, 480, 480}},
-    {CalculatorKey::Cancel, {2040, 600, 480, 480}},
-    {CalculatorKey::CancelEntry, {2640, 600, 480, 480}},
-    {CalculatorKey::Command5_0, {3240, 600, 480, 480}},
-    {CalculatorKey::Number4, {120, 1200, 480, 480}},
-    {CalculatorKey::Number5, {720, 1200, 480, 480}},
-    {CalculatorKey::Number6, {1320, 1200, 480, 480}},
-    {CalculatorKey::Operator1, {2040, 1200, 480, 480}},
-    {CalculatorKey::Operator3, {2640, 1200, 480, 480}},
-    {CalculatorKey::Command5_1, {3240, 1200, 480, 480}},
-    {CalculatorKey::Number1, {120, 1800, 480, 480}},
-    {CalculatorKey::Number2, {720, 1800, 480, 480}},
-    {CalculatorKey::Number3, {1344, 1800, 480, 480}},
-    {CalculatorKey::Operator2, {2040, 1800, 480, 480}},
-    {CalculatorKey::Operator0, {2640, 1800, 480, 480}},
-    {CalculatorKey::Command5_2, {3240, 1800, 480, 480}},
-    {CalculatorKey::Number0, {120, 2400, 1080, 480}},
-    {CalculatorKey::Decimal, {1320, 2400, 480, 480}},
-    {CalculatorKey::Operator4, {2052, 2400, 480, 480}},
-    {CalculatorKey::Percent, {2640, 2400, 480, 480}},
-    {CalculatorKey::Command5_3, {3240, 2400, 480, 480}},
-    {CalculatorKey::Command5_4, {120, 3000, 480, 480}},
-    {CalculatorKey::Command7, {720, 3000, 480, 480}, KeyFont::Symbol},
-    {CalculatorKey::Command9, {1320, 3000, 480, 480}},
-    {CalculatorKey::Command8, {2040, 3000, 480, 480}},
-    {CalculatorKey::Command10, {2640, 3000, 480, 480}},
-    {CalculatorKey::Command11, {3240, 3000, 480, 480}},
-    {CalculatorKey::Command3, {144, 3840, 852, 372}, KeyFont::Italic},
-    {CalculatorKey::Command1, {1560, 3840, 732, 372}},
-    {CalculatorKey::Command2, {2880, 3840, 852, 372}, KeyFont::Italic},
+// stand slightly off the grid. The digits' captions say all there is to say.
+constexpr KeyControl kKeys[] = {
+    {Key::Digit7, "Number(7)", "7", {120, 600, 480, 480}, ""},
+    {Key::Digit8, "Number(8)", "8", {720, 600, 480, 480}, ""},
+    {Key::Digit9, "Number(9)", "9", {1320, 600, 480, 480}, ""},
+    {Key::Clear, "Cancel", "C", {2040, 600, 480, 480}, "clear"},
+    {Key::ClearEntry, "CancelEntry", "CE", {2640, 600, 480, 480}, "clear entry"},
+    {Key::Reciprocal, "Command5(0)", "1/x", {3240, 600, 480, 480}, "reciprocal"},
+    {Key::Digit4, "Number(4)", "4", {120, 1200, 480, 480}, ""},
+    {Key::Digit5, "Number(5)", "5", {720, 1200, 480, 480}, ""},
+    {Key::Digit6, "Number(6)", "6", {1320, 1200, 480, 480}, ""},
+    {Key::Add, "Operator(1)", "+", {2040, 1200, 480, 480}, "add"},
+    {Key::Subtract, "Operator(3)", "-", {2640, 1200, 480, 480}, "subtract"},
+    {Key::SquareRoot, "Command5(1)", "^1/2", {3240, 1200, 480, 480}, "square root"},
+    {Key::Digit1, "Number(1)", "1", {120, 1800, 480, 480}, ""},
+    {Key::Digit2, "Number(2)", "2", {720, 1800, 480, 480}, ""},
+    {Key::Digit3, "Number(3)", "3", {1344, 1800, 480, 480}, ""},
+    {Key::Multiply, "Operator(2)", "*", {2040, 1800, 480, 480}, "multiply"},
+    {Key::Divide, "Operator(0)", "/", {2640, 1800, 480, 480}, "divide"},
+    {Key::Square, "Command5(2)", "^2", {3240, 1800, 480, 480}, "square"},
+    {Key::Digit0, "Number(0)", "0", {120, 2400, 1080, 480}, ""},
+    {Key::Point, "Decimal", ".", {1320, 2400, 480, 480}, "decimal point"},
+    {Key::Equals, "Operator(4)", "=", {2052, 2400, 480, 480}, "equals"},
+    {Key::Percent, "Percent", "%", {2640, 2400, 480, 480}, "percent"},
+    {Key::Cube, "Command5(3)", "^3", {3240, 2400, 480, 480}, "cube"},
+    {Key::ChangeSign, "Command5(4)", "- x", {120, 3000, 480, 480}, "change sign"},
+    {Key::Pi, "Command7", "p", {720, 3000, 480, 480}, "pi", KeyFont::Symbol},
+    {Key::MemoryStore, "Command9", "M", {1320, 3000, 480, 480}, "memory store"},
+    {Key::MemoryAdd, "Command8", "M+", {2040, 3000, 480, 480}, "memory add"},
+    {Key::MemoryRecall, "Command10", "MR", {2640, 3000, 480, 480}, "memory recall"},
+    {Key::MemoryClear, "Command11", "MC", {3240, 3000, 480, 480}, "memory clear"},
+    {Key::Exponent, "Command3", "E", {144, 3840, 852, 372}, "exponent", KeyFont::Italic},
+    {std::nullopt, "command1", "OK", {1560, 3840, 732, 372}, ""},
+    {Key::Copy, "Command2", "Copy", {2880, 3840, 852, 372}, "copy the result to the clipboard",
+     KeyFont::Italic},
 };
-static_assert(std::size(kKeyPlaces) == kCalculatorKeys.size());
+static_assert(std::size(kKeys) == kCalculatorKeyCount + 1, "every key once, and OK");
+
+// The window hands Enter on as the character code the logic takes for it.
+static_assert(ui::kEnterKey == '\r');
 
 const ui::FontSpec kWindowFont{"System", 9.6, true};
 
@@ -64,16 +75,19 @@ ui::FontSpec FontOf(KeyFont font) {
   return kWindowFont;
 }
 
-const CalculatorKeyControl& ControlOf(CalculatorKey key) {
-  return *std::find_if(kCalculatorKeys.begin(), kCalculatorKeys.end(),
-                       [key](const CalculatorKeyControl& c) { return c.key == key; });
-}
-
-// "Number" and 7 give "Number(7)"; a single control keeps its plain name.
-std::string ObjectName(const CalculatorKeyControl& control) {
-  std::string name(control.control);
-  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
-  return name;
+void ShowMessage(ui::MessageBox& box, CalculatorMessage message) {
+  switch (message) {
+    case CalculatorMessage::DivideByZero:
+      box.Show("Can't divide by zero", ui::MessageStyle::Exclamation, "Calculator");
+      return;
+    case CalculatorMessage::SquareRootOfNegative:
+      box.Show("Can't take square root of a negative number", ui::MessageStyle::Plain,
+               ui::kProgramTitle);
+      return;
+    case CalculatorMessage::OutOfRange:
+      box.Show("Number out of range", ui::MessageStyle::Exclamation, "Calculator");
+      return;
+  }
 }
 
 }  // namespace
@@ -109,16 +123,15 @@ void CalculatorWindow::Build(ui::Form& form) {
                                      .accessibleDescription = "Memory indicator"});
   m_memoryIndicator.SetVisible(false);
 
-  for (const KeyPlace& k : kKeyPlaces) {
-    const CalculatorKeyControl& control = ControlOf(k.key);
-    ui::Button button = form.AddButton(ObjectName(control), control.caption, k.place,
-                                       FontOf(k.font));
-    if (k.key == CalculatorKey::Command1) {
-      button.OnClick([this] { OkClicked(); });
+  for (const KeyControl& k : kKeys) {
+    ui::Button button = form.AddButton(k.name, k.caption, k.place, FontOf(k.font));
+    if (!k.description.empty()) button.SetDescription(k.description);
+    if (k.key) {
+      button.OnClick([this, key = *k.key] { KeyClicked(key); });
     } else {
-      button.OnClick([this, key = k.key] { KeyClicked(key); });
+      button.OnClick([this] { OkClicked(); });
     }
-    if (k.key == CalculatorKey::Operator4) m_equals = button;
+    if (k.key == Key::Equals) m_equals = button;
   }
   form.SetDefaultButton(m_equals);
   form.SetKeyPreview([this](int code) { return CharacterTyped(code); });
@@ -140,7 +153,9 @@ void CalculatorWindow::KeyClicked(CalculatorKey key) { CarryOut(m_state.Press(ke
 bool CalculatorWindow::CharacterTyped(int code) {
   // Every typed character, even one that does nothing, leaves the focus on "=".
   m_equals.SetFocus();
-  CarryOut(m_state.TypeCharacter(code));
+  if (const std::optional<CalculatorKey> key = KeyOfCharacter(code)) {
+    CarryOut(m_state.Press(*key));
+  }
   // Consumed, so that an Enter acts once: neither the focused button nor the default
   // button sees it after this.
   return true;
@@ -153,9 +168,7 @@ void CalculatorWindow::OkClicked() {
 }
 
 void CalculatorWindow::CarryOut(const KeyResult& result) {
-  if (result.message) {
-    m_messages.Show(result.message->prompt, result.message->style, result.message->title);
-  }
+  if (result.message) ShowMessage(m_messages, *result.message);
   if (result.clipboardText) m_clipboard.SetText(*result.clipboardText);
   // The window may have been closed while the message box was up.
   if (m_form) Refresh();

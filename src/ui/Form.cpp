@@ -248,6 +248,9 @@ void Form::OnClosed(std::function<void()> handler) { m_widget->onClosed = std::m
 void Button::OnClick(std::function<void()> handler) { m_widget->onClick = std::move(handler); }
 void Button::Click() { m_widget->click(); }
 void Button::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
+void Button::SetDescription(std::string_view description) {
+  m_widget->setAccessibleDescription(Q(description));
+}
 
 void Label::SetText(std::string_view text) { m_widget->setText(Q(text)); }
 std::string Label::Text() const { return m_widget->text().toStdString(); }

@@ -78,6 +78,8 @@ class Button {
   void OnClick(std::function<void()> handler);
   void Click();  // as a mouse click would
   void SetFocus();
+  // What a screen reader says after the name, for a caption that is only a symbol.
+  void SetDescription(std::string_view description);
   explicit operator bool() const { return m_widget != nullptr; }
   WrapButton* Widget() const { return m_widget; }
 

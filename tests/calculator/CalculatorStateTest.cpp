@@ -20,22 +20,61 @@ void PrintTo(const CalculatorValue& value, std::ostream* os) {
   *os << kKinds[static_cast<int>(value.Holds())] << " \"" << value.Text() << "\"";
 }
 
-void PrintTo(const CalculatorMessage& message, std::ostream* os) {
-  *os << "\"" << message.prompt << "\" ("
-      << (message.style == ui::MessageStyle::Exclamation ? "exclamation" : "plain") << ", \""
-      << message.title << "\")";
+void PrintTo(CalculatorMessage message, std::ostream* os) {
+  static constexpr const char* kNames[] = {"DivideByZero", "SquareRootOfNegative",
+                                           "OutOfRange"};
+  *os << kNames[static_cast<int>(message)];
+}
+
+void PrintTo(Entry entry, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Typing", "AfterOperator", "AfterFunction",
+                                           "AfterClearEntry"};
+  *os << kNames[static_cast<int>(entry)];
+}
+
+void PrintTo(Operation operation, std::ostream* os) {
+  static constexpr const char* kNames[] = {"None",     "Divide", "Add",     "Multiply",
+                                           "Subtract", "Equals", "Percent", "Recalled"};
+  *os << kNames[static_cast<int>(operation)];
 }
 
 namespace {
 
 using Kind = CalculatorValue::Kind;
 
-const CalculatorMessage kDivideByZero{"Can't divide by zero", ui::MessageStyle::Exclamation,
-                                      "Calculator"};
-const CalculatorMessage kSquareRootOfNegative{"Can't take square root of a negative number",
-                                              ui::MessageStyle::Plain, "Quantora"};
-const CalculatorMessage kOutOfRange{"Number out of range", ui::MessageStyle::Exclamation,
-                                    "Calculator"};
+constexpr CalculatorMessage kDivideByZero = CalculatorMessage::DivideByZero;
+constexpr CalculatorMessage kSquareRootOfNegative = CalculatorMessage::SquareRootOfNegative;
+constexpr CalculatorMessage kOutOfRange = CalculatorMessage::OutOfRange;
+
+// The keys by the captions the cases use.
+struct Caption {
+  std::string_view caption;
+  CalculatorKey key;
+};
+constexpr Caption kCaptions[] = {
+    {"0", CalculatorKey::Digit0},       {"1", CalculatorKey::Digit1},
+    {"2", CalculatorKey::Digit2},       {"3", CalculatorKey::Digit3},
+    {"4", CalculatorKey::Digit4},       {"5", CalculatorKey::Digit5},
+    {"6", CalculatorKey::Digit6},       {"7", CalculatorKey::Digit7},
+    {"8", CalculatorKey::Digit8},       {"9", CalculatorKey::Digit9},
+    {".", CalculatorKey::Point},        {"E", CalculatorKey::Exponent},
+    {"C", CalculatorKey::Clear},        {"CE", CalculatorKey::ClearEntry},
+    {"/", CalculatorKey::Divide},       {"+", CalculatorKey::Add},
+    {"*", CalculatorKey::Multiply},     {"-", CalculatorKey::Subtract},
+    {"=", CalculatorKey::Equals},       {"%", CalculatorKey::Percent},
+    {"1/x", CalculatorKey::Reciprocal}, {"^1/2", CalculatorKey::SquareRoot},
+    {"^2", CalculatorKey::Square},      {"^3", CalculatorKey::Cube},
+    {"- x", CalculatorKey::ChangeSign}, {"pi", CalculatorKey::Pi},
+    {"M", CalculatorKey::MemoryStore},  {"M+", CalculatorKey::MemoryAdd},
+    {"MR", CalculatorKey::MemoryRecall}, {"MC", CalculatorKey::MemoryClear},
+    {"Copy", CalculatorKey::Copy},
+};
+
+// A typed character, through the keyboard map as the window uses it.
+KeyResult Type(CalculatorState& state, int code) {
+  const std::optional<CalculatorKey> key = KeyOfCharacter(code);
+  return key ? state.Press(*key) : KeyResult{};
+}
 
 // One key and what follows it. A key is a button caption ("pi" for the pi key), "open"
 // for the window's load, or "type X" for a typed character: "type 2", "type Enter",
@@ -63,17 +102,16 @@ KeyResult PressKey(CalculatorState& state, std::string_view key) {
   }
   if (key.starts_with("type ")) {
     const std::string_view typed = key.substr(5);
-    if (typed == "Enter") return state.TypeCharacter(13);
+    if (typed == "Enter") return Type(state, 13);
     if (typed.size() > 1 && typed[0] == '#') {
-      return state.TypeCharacter(std::stoi(std::string(typed.substr(1))));
+      return Type(state, std::stoi(std::string(typed.substr(1))));
     }
-    if (typed.size() == 1) return state.TypeCharacter(static_cast<unsigned char>(typed[0]));
+    if (typed.size() == 1) return Type(state, static_cast<unsigned char>(typed[0]));
     ADD_FAILURE() << "bad typed key " << key;
     return {};
   }
-  const std::string_view caption = key == "pi" ? "p" : key;
-  for (const auto& control : kCalculatorKeys) {
-    if (control.caption == caption) return state.Press(control.key);
+  for (const Caption& c : kCaptions) {
+    if (c.caption == key) return state.Press(c.key);
   }
   ADD_FAILURE() << "no key " << key;
   return {};
@@ -108,8 +146,8 @@ const Case kCases[] = {
     {"OpeningShowsZeroWithoutIndicator",
      {{"open", "0.", {}, {}, false}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), "NUMS");
-       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.EntryState(), Entry::Typing);
+       EXPECT_EQ(s.PendingOperator(), Operation::None);
        EXPECT_EQ(s.OperandCount(), 0);
        EXPECT_FALSE(s.FractionEntry());
        EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
@@ -144,8 +182,8 @@ const Case kCases[] = {
        EXPECT_EQ(s.Operand(), CalculatorValue::OfInteger(0));
        EXPECT_EQ(s.OperandCount(), 0);
        EXPECT_FALSE(s.FractionEntry());
-       EXPECT_EQ(s.EntryState(), "NUMS");
-       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.EntryState(), Entry::Typing);
+       EXPECT_EQ(s.PendingOperator(), Operation::None);
      }},
     {"CancelEntryKeepsPendingOperation",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"4", "4."}, {"=", "6."}}},
@@ -157,8 +195,8 @@ const Case kCases[] = {
     {"EqualsAloneKeepsTypedText", {{"5", "5."}, {"=", "5."}},
      [](const CalculatorState& s) {
        EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5."));
-       EXPECT_EQ(s.PendingOperator(), "=");
-       EXPECT_EQ(s.EntryState(), "OPS");
+       EXPECT_EQ(s.PendingOperator(), Operation::Equals);
+       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
        EXPECT_EQ(s.OperandCount(), 1);
      }},
     {"SecondEqualsLeavesResult",
@@ -167,7 +205,7 @@ const Case kCases[] = {
      {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"5", "5."}, {"=", "5."}},
      [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5.")); }},
     {"EqualsWithoutSecondNumberReplacesOperator", {{"3", "3."}, {"*", "3."}, {"=", "3."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), "="); }},
+     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), Operation::Equals); }},
     {"ResultWithPointGainsNoPoint",
      {{"1", "1."}, {"0", "10."}, {"/", "10."}, {"4", "4."}, {"=", "2.5"}},
      [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfDouble(2.5)); }},
@@ -180,12 +218,12 @@ const Case kCases[] = {
      {{"1", "1."}, {"E", "1E."}, {"-", "1E-."}},
      [](const CalculatorState& s) {
        EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_EQ(s.EntryState(), "NUMS");
-       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.EntryState(), Entry::Typing);
+       EXPECT_EQ(s.PendingOperator(), Operation::None);
      }},
     {"MinusAfterExponentInSecondOperandSubtracts",
      {{"5", "5."}, {"+", "5."}, {"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "17."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), "-"); }},
+     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), Operation::Subtract); }},
     {"MinusAfterExponentInFractionEntrySubtracts",
      {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"-", "1.5E"}, {"2", "2."},
       {"=", "-0.5"}}},
@@ -194,8 +232,8 @@ const Case kCases[] = {
      [](const CalculatorState& s) {
        EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("6."));
        EXPECT_EQ(s.OperandCount(), 1);
-       EXPECT_EQ(s.EntryState(), "OPS");
-       EXPECT_EQ(s.PendingOperator(), "=");
+       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
+       EXPECT_EQ(s.PendingOperator(), Operation::Equals);
      }},
     {"DivisionByZeroGoesOnWithKeyPressed",
      {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"+", "6.", kDivideByZero}, {"1", "1."},
@@ -207,15 +245,15 @@ const Case kCases[] = {
     {"SquareRootOfNegative",
      {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
        EXPECT_EQ(s.OperandCount(), 1);
      }},
     {"SquareAndCube", {{"3", "3."}, {"^2", "9."}, {"C", "0."}, {"2", "2."}, {"^3", "8."}}},
     {"Reciprocal", {{"8", "8."}, {"1/x", "0.125"}}},
     {"Percent", {{"5", "5."}, {"0", "50."}, {"%", "0.5"}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), "%");
-       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.PendingOperator(), Operation::Percent);
+       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
        EXPECT_EQ(s.OperandCount(), 1);
      }},
     {"PendingPercentMultipliesAccumulator",
@@ -250,7 +288,7 @@ const Case kCases[] = {
      }},
     {"EmptyMemoryRecallsZero", {{"7", "7."}, {"MR", "0."}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), "2");
+       EXPECT_EQ(s.PendingOperator(), Operation::Recalled);
        EXPECT_EQ(s.OperandCount(), 1);
      }},
     {"MemoryClearEmptiesAndHides",
@@ -277,7 +315,7 @@ const Case kCases[] = {
     // Results that cannot be shown.
     {"ReciprocalOfZero", {{"1/x", "0.", kDivideByZero}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), "Ops");
+       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
        EXPECT_EQ(s.OperandCount(), 1);
      }},
     {"ReciprocalOfZeroSecondOperand",
@@ -332,8 +370,8 @@ const Case kCases[] = {
       {"type #8", "5."}, {"type #10", "5."}, {"type #0", "5."}, {"type #-1", "5."},
       {"type #1000", "5."}, {"type #304", "5."}, {"type c", "5."}},
      [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), "+");
-       EXPECT_EQ(s.EntryState(), "OPS");
+       EXPECT_EQ(s.PendingOperator(), Operation::Add);
+       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
      }},
 
     // The state outlives the window.
@@ -346,8 +384,8 @@ const Case kCases[] = {
        EXPECT_EQ(s.CapturedReadout(), CalculatorValue::OfText("3."));
        EXPECT_FALSE(s.FractionEntry());
        EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_EQ(s.EntryState(), "NUMS");
-       EXPECT_EQ(s.PendingOperator(), " ");
+       EXPECT_EQ(s.EntryState(), Entry::Typing);
+       EXPECT_EQ(s.PendingOperator(), Operation::None);
        EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
      }},
 };
@@ -371,46 +409,49 @@ TEST(CalculatorValueTest, TextAndNumberOfEachKind) {
   EXPECT_NE(CalculatorValue::OfText("5"), CalculatorValue::OfDouble(5));
 }
 
-TEST(CalculatorKeysTest, EveryKeyIsListedOnceInOrder) {
-  for (std::size_t i = 0; i < kCalculatorKeys.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(kCalculatorKeys[i].key), i) << kCalculatorKeys[i].caption;
+// Every character code, the ones a keyboard never types included.
+TEST(CalculatorKeysTest, TypedCharactersPressTheirKeysAndNoOthers) {
+  const auto expected = [](int code) -> std::optional<CalculatorKey> {
+    if (code >= '0' && code <= '9') return static_cast<CalculatorKey>(code - '0');
+    switch (code) {
+      case 13: return CalculatorKey::Equals;
+      case '=': return CalculatorKey::Equals;
+      case '*': return CalculatorKey::Multiply;
+      case '+': return CalculatorKey::Add;
+      case '-': return CalculatorKey::Subtract;
+      case '.': return CalculatorKey::Point;
+      case '/': return CalculatorKey::Divide;
+      default: return std::nullopt;
+    }
+  };
+  for (int code = -300; code <= 70000; ++code) {
+    ASSERT_EQ(KeyOfCharacter(code), expected(code)) << "code " << code;
   }
 }
 
-TEST(CalculatorKeysTest, OkChangesNothing) {
+TEST(CalculatorStateTest, KeysOutsideTheEnumerationDoNothing) {
   CalculatorState state;
   state.Open();
-  PressKeys(state, {"1", "+", "2"});
-  const KeyResult result = state.Press(CalculatorKey::Command1);
-  EXPECT_FALSE(result.message);
-  EXPECT_FALSE(result.clipboardText);
+  PressKeys(state, {"1", "+", "2", "M"});
+  for (const int value : {kCalculatorKeyCount, kCalculatorKeyCount + 1, 99, -1}) {
+    SCOPED_TRACE(value);
+    const KeyResult result = state.Press(static_cast<CalculatorKey>(value));
+    EXPECT_FALSE(result.message);
+    EXPECT_FALSE(result.clipboardText);
+  }
   EXPECT_EQ(state.Readout(), "2.");
+  EXPECT_EQ(state.EntryState(), Entry::Typing);
+  EXPECT_EQ(state.PendingOperator(), Operation::Add);
   EXPECT_EQ(state.OperandCount(), 1);
-  EXPECT_EQ(state.PendingOperator(), "+");
-}
-
-TEST(CalculatorStateTest, OutOfRangeIndexesDoNothing) {
-  CalculatorState state;
-  state.Open();
-  PressKeys(state, {"1", "+", "2"});
-  state.Digit(10);
-  state.Digit(-1);
-  state.OperatorKey(5);
-  state.OperatorKey(-1);
-  state.Function(5);
-  state.Function(-1);
-  state.Press(static_cast<CalculatorKey>(99));
-  EXPECT_EQ(state.Readout(), "2.");
-  EXPECT_EQ(state.EntryState(), "NUMS");
-  EXPECT_EQ(state.OperandCount(), 1);
+  EXPECT_EQ(state.MemoryValue(), CalculatorValue::OfText("2."));
 }
 
 TEST(CalculatorStateTest, NewStateIsAsAfterOpening) {
   const CalculatorState state;
   EXPECT_EQ(state.Readout(), "0.");
   EXPECT_FALSE(state.MemoryIndicatorVisible());
-  EXPECT_EQ(state.EntryState(), "NUMS");
-  EXPECT_EQ(state.PendingOperator(), " ");
+  EXPECT_EQ(state.EntryState(), Entry::Typing);
+  EXPECT_EQ(state.PendingOperator(), Operation::None);
   EXPECT_EQ(state.OperandCount(), 0);
   EXPECT_EQ(state.MemoryValue(), CalculatorValue::OfText("0."));
   EXPECT_EQ(state.Accumulator().Holds(), Kind::Nothing);
@@ -425,8 +466,8 @@ TEST(CalculatorStateTest, ANumberTypedOverAFunctionResultReplacesTheSecondOperan
   EXPECT_EQ(state.Readout(), "7.");
   EXPECT_EQ(state.OperandCount(), 1);
   for (int i = 0; i < 40000; ++i) {
-    state.Digit(5);
-    state.OperatorKey(4);
+    state.Press(CalculatorKey::Digit5);
+    state.Press(CalculatorKey::Equals);
     ASSERT_GT(state.OperandCount(), 0);
     ASSERT_LE(state.OperandCount(), 2);
   }
@@ -439,20 +480,20 @@ TEST(CalculatorStateTest, LongEntriesStayFast) {
   CalculatorState state;
   state.Open();
   const auto start = std::chrono::steady_clock::now();
-  state.Digit(1);
-  for (int i = 1; i < kDigits; ++i) state.Digit(0);
+  state.Press(CalculatorKey::Digit1);
+  for (int i = 1; i < kDigits; ++i) state.Press(CalculatorKey::Digit0);
   ASSERT_EQ(state.Readout().size(), kDigits + 1u);
   EXPECT_EQ(state.Readout().front(), '1');
   EXPECT_EQ(state.Readout().find('.'), static_cast<std::size_t>(kDigits));
   // 1E99999 is far beyond a double.
-  EXPECT_EQ(state.OperatorKey(1).message, kOutOfRange);
+  EXPECT_EQ(state.Press(CalculatorKey::Add).message, kOutOfRange);
   EXPECT_EQ(state.Readout().size(), kDigits + 1u);
 
-  state.Point();
-  for (int i = 0; i < kDigits; ++i) state.Digit(7);
+  state.Press(CalculatorKey::Point);
+  for (int i = 0; i < kDigits; ++i) state.Press(CalculatorKey::Digit7);
   EXPECT_EQ(state.Readout().size(), kDigits + 2u);
   EXPECT_EQ(state.Readout().substr(0, 4), "0.77");
-  const KeyResult copied = state.Copy();
+  const KeyResult copied = state.Press(CalculatorKey::Copy);
   EXPECT_EQ(copied.clipboardText, "0.777777777777778");
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -467,10 +508,10 @@ TEST(CalculatorStateTest, MillionRandomKeysKeepAPointInTheReadout) {
   for (int i = 0; i < 1'000'000; ++i) {
     const unsigned pick = random() % 40;
     KeyResult result;
-    if (pick < kCalculatorKeys.size()) {
-      result = state.Press(kCalculatorKeys[pick].key);
+    if (pick < kCalculatorKeyCount) {
+      result = state.Press(static_cast<CalculatorKey>(pick));
     } else if (pick < 39) {
-      result = state.TypeCharacter(static_cast<int>(random() % 128));
+      result = Type(state, static_cast<int>(random() % 128));
     } else {
       state.Open();
     }

@@ -29,7 +29,8 @@ namespace {
 
 using calculator::CalculatorKey;
 using calculator::CalculatorState;
-using calculator::kCalculatorKeys;
+using calculator::Entry;
+using calculator::Operation;
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
@@ -45,17 +46,67 @@ const Message kSquareRootOfNegative{"Can't take square root of a negative number
                                     ui::MessageStyle::Plain, "Quantora"};
 const Message kOutOfRange{"Number out of range", ui::MessageStyle::Exclamation, "Calculator"};
 
+struct KeyFacts {
+  const char* name;
+  const char* caption;  // as shown, and the accessible name
+  ui::TwipsRect place;
+  bool italic;
+  const char* description;
+  std::optional<CalculatorKey> key;  // none for OK
+};
+
+// In reading order, the order of the keyboard focus.
+const KeyFacts kKeys[] = {
+    {"Number(7)", "7", {120, 600, 480, 480}, false, "", CalculatorKey::Digit7},
+    {"Number(8)", "8", {720, 600, 480, 480}, false, "", CalculatorKey::Digit8},
+    {"Number(9)", "9", {1320, 600, 480, 480}, false, "", CalculatorKey::Digit9},
+    {"Cancel", "C", {2040, 600, 480, 480}, false, "clear", CalculatorKey::Clear},
+    {"CancelEntry", "CE", {2640, 600, 480, 480}, false, "clear entry", CalculatorKey::ClearEntry},
+    {"Command5(0)", "1/x", {3240, 600, 480, 480}, false, "reciprocal", CalculatorKey::Reciprocal},
+    {"Number(4)", "4", {120, 1200, 480, 480}, false, "", CalculatorKey::Digit4},
+    {"Number(5)", "5", {720, 1200, 480, 480}, false, "", CalculatorKey::Digit5},
+    {"Number(6)", "6", {1320, 1200, 480, 480}, false, "", CalculatorKey::Digit6},
+    {"Operator(1)", "+", {2040, 1200, 480, 480}, false, "add", CalculatorKey::Add},
+    {"Operator(3)", "-", {2640, 1200, 480, 480}, false, "subtract", CalculatorKey::Subtract},
+    {"Command5(1)", "^1/2", {3240, 1200, 480, 480}, false, "square root",
+     CalculatorKey::SquareRoot},
+    {"Number(1)", "1", {120, 1800, 480, 480}, false, "", CalculatorKey::Digit1},
+    {"Number(2)", "2", {720, 1800, 480, 480}, false, "", CalculatorKey::Digit2},
+    {"Number(3)", "3", {1344, 1800, 480, 480}, false, "", CalculatorKey::Digit3},
+    {"Operator(2)", "*", {2040, 1800, 480, 480}, false, "multiply", CalculatorKey::Multiply},
+    {"Operator(0)", "/", {2640, 1800, 480, 480}, false, "divide", CalculatorKey::Divide},
+    {"Command5(2)", "^2", {3240, 1800, 480, 480}, false, "square", CalculatorKey::Square},
+    {"Number(0)", "0", {120, 2400, 1080, 480}, false, "", CalculatorKey::Digit0},
+    {"Decimal", ".", {1320, 2400, 480, 480}, false, "decimal point", CalculatorKey::Point},
+    {"Operator(4)", "=", {2052, 2400, 480, 480}, false, "equals", CalculatorKey::Equals},
+    {"Percent", "%", {2640, 2400, 480, 480}, false, "percent", CalculatorKey::Percent},
+    {"Command5(3)", "^3", {3240, 2400, 480, 480}, false, "cube", CalculatorKey::Cube},
+    {"Command5(4)", "- x", {120, 3000, 480, 480}, false, "change sign", CalculatorKey::ChangeSign},
+    {"Command7", "π", {720, 3000, 480, 480}, false, "pi", CalculatorKey::Pi},
+    {"Command9", "M", {1320, 3000, 480, 480}, false, "memory store", CalculatorKey::MemoryStore},
+    {"Command8", "M+", {2040, 3000, 480, 480}, false, "memory add", CalculatorKey::MemoryAdd},
+    {"Command10", "MR", {2640, 3000, 480, 480}, false, "memory recall",
+     CalculatorKey::MemoryRecall},
+    {"Command11", "MC", {3240, 3000, 480, 480}, false, "memory clear",
+     CalculatorKey::MemoryClear},
+    {"Command3", "E", {144, 3840, 852, 372}, true, "exponent", CalculatorKey::Exponent},
+    {"command1", "OK", {1560, 3840, 732, 372}, false, "", std::nullopt},
+    {"Command2", "Copy", {2880, 3840, 852, 372}, true, "copy the result to the clipboard",
+     CalculatorKey::Copy},
+};
+
 // The object name of a key given by its caption ("pi" for the pi key).
 std::string KeyName(std::string_view caption) {
-  if (caption == "pi") caption = "p";
-  for (const auto& control : kCalculatorKeys) {
-    if (control.caption != caption) continue;
-    std::string name(control.control);
-    if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
-    return name;
+  if (caption == "pi") caption = "π";
+  for (const KeyFacts& k : kKeys) {
+    if (k.caption == caption) return k.name;
   }
   ADD_FAILURE() << "no key with the caption " << caption;
   return {};
+}
+
+QString Accessible(QWidget* widget, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(widget)->text(text);
 }
 
 // Ink is what is drawn in the text colour on the readout's white.
@@ -129,49 +180,6 @@ class CalculatorWindowTest : public ::testing::Test {
   bool open = false;
 };
 
-struct KeyFacts {
-  const char* name;
-  const char* caption;  // as shown
-  ui::TwipsRect place;
-  bool italic;
-};
-
-// In reading order, the order of the keyboard focus.
-constexpr KeyFacts kKeys[] = {
-    {"Number(7)", "7", {120, 600, 480, 480}, false},
-    {"Number(8)", "8", {720, 600, 480, 480}, false},
-    {"Number(9)", "9", {1320, 600, 480, 480}, false},
-    {"Cancel", "C", {2040, 600, 480, 480}, false},
-    {"CancelEntry", "CE", {2640, 600, 480, 480}, false},
-    {"Command5(0)", "1/x", {3240, 600, 480, 480}, false},
-    {"Number(4)", "4", {120, 1200, 480, 480}, false},
-    {"Number(5)", "5", {720, 1200, 480, 480}, false},
-    {"Number(6)", "6", {1320, 1200, 480, 480}, false},
-    {"Operator(1)", "+", {2040, 1200, 480, 480}, false},
-    {"Operator(3)", "-", {2640, 1200, 480, 480}, false},
-    {"Command5(1)", "^1/2", {3240, 1200, 480, 480}, false},
-    {"Number(1)", "1", {120, 1800, 480, 480}, false},
-    {"Number(2)", "2", {720, 1800, 480, 480}, false},
-    {"Number(3)", "3", {1344, 1800, 480, 480}, false},
-    {"Operator(2)", "*", {2040, 1800, 480, 480}, false},
-    {"Operator(0)", "/", {2640, 1800, 480, 480}, false},
-    {"Command5(2)", "^2", {3240, 1800, 480, 480}, false},
-    {"Number(0)", "0", {120, 2400, 1080, 480}, false},
-    {"Decimal", ".", {1320, 2400, 480, 480}, false},
-    {"Operator(4)", "=", {2052, 2400, 480, 480}, false},
-    {"Percent", "%", {2640, 2400, 480, 480}, false},
-    {"Command5(3)", "^3", {3240, 2400, 480, 480}, false},
-    {"Command5(4)", "- x", {120, 3000, 480, 480}, false},
-    {"Command7", "π", {720, 3000, 480, 480}, false},
-    {"Command9", "M", {1320, 3000, 480, 480}, false},
-    {"Command8", "M+", {2040, 3000, 480, 480}, false},
-    {"Command10", "MR", {2640, 3000, 480, 480}, false},
-    {"Command11", "MC", {3240, 3000, 480, 480}, false},
-    {"Command3", "E", {144, 3840, 852, 372}, true},
-    {"command1", "OK", {1560, 3840, 732, 372}, false},
-    {"Command2", "Copy", {2880, 3840, 852, 372}, true},
-};
-
 TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   QWidget* w = form->Widget();
   EXPECT_EQ(w->objectName().toStdString(), "form9");
@@ -212,13 +220,13 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
     auto* key = Find<ui::WrapButton>(*form, k.name);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->text().toStdString(), k.caption);
+    EXPECT_EQ(Accessible(key, QAccessible::Name).toStdString(), k.caption);
+    EXPECT_EQ(Accessible(key, QAccessible::Description).toStdString(), k.description);
     EXPECT_EQ(key->geometry(), ui::TwipsToPixels(k.place));
     const QFont font = key->font();
     if (std::string_view(k.name) == "Command7") {
       EXPECT_EQ(font.family().toStdString(), "Symbol");
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 16.2);
-      EXPECT_EQ(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name).toStdString(),
-                "π");
     } else {
       EXPECT_EQ(font.family().toStdString(), "System");
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.6);
@@ -418,14 +426,13 @@ TEST_F(CalculatorWindowTest, KeypadEnterActsAsEquals) {
 TEST_F(CalculatorWindowTest, EveryTypedCharacterMovesTheFocusToEquals) {
   CalculatorState expected;
   expected.Open();
-  for (const auto& control : kCalculatorKeys) {
-    if (control.key == CalculatorKey::Command1) continue;  // OK closes the window
-    const std::string caption(control.caption == "p" ? "pi" : control.caption);
-    SCOPED_TRACE(caption);
-    QPushButton* key = Key(caption);
+  for (const KeyFacts& k : kKeys) {
+    if (!k.key) continue;  // OK closes the window
+    SCOPED_TRACE(k.name);
+    QPushButton* key = Key(k.caption);
     ASSERT_NE(key, nullptr);
     Click(key);
-    expected.Press(control.key);
+    expected.Press(*k.key);
     EXPECT_EQ(Focused(), key) << "a click focuses the key";
     EXPECT_EQ(Shown(), expected.Readout());
 
@@ -434,7 +441,7 @@ TEST_F(CalculatorWindowTest, EveryTypedCharacterMovesTheFocusToEquals) {
     EXPECT_EQ(Shown(), expected.Readout());
 
     TypeKey(Qt::Key_Return);
-    expected.TypeCharacter(13);
+    expected.Press(CalculatorKey::Equals);
     EXPECT_EQ(Shown(), expected.Readout());
     EXPECT_EQ(IndicatorShown(), expected.MemoryIndicatorVisible());
   }
@@ -457,7 +464,7 @@ TEST_F(CalculatorWindowTest, OneEnterActsAsEqualsOnceWhateverHasTheFocus) {
     EXPECT_EQ(Shown(), "1E400.");
     EXPECT_TRUE(open);
     EXPECT_EQ(Focused(), Key("="));
-    EXPECT_EQ(window.State().PendingOperator(), "=");
+    EXPECT_EQ(window.State().PendingOperator(), Operation::Equals);
   }
   // And a digit key that has the focus is not pressed by Enter after a calculation.
   ClickKeys({"C", "7", "+", "2"});
@@ -494,8 +501,8 @@ TEST_F(CalculatorWindowTest, StateOutlivesTheWindowAndOpeningResetsTheEntry) {
   EXPECT_EQ(state.Operand().Text(), "3.");
   EXPECT_EQ(state.CapturedReadout().Text(), "5.");
   EXPECT_EQ(state.OperandCount(), 0);
-  EXPECT_EQ(state.PendingOperator(), " ");
-  EXPECT_EQ(state.EntryState(), "NUMS");
+  EXPECT_EQ(state.PendingOperator(), Operation::None);
+  EXPECT_EQ(state.EntryState(), Entry::Typing);
 
   // The new window's keys work, and the memory was cleared.
   ClickKey("MR");
