@@ -1,5 +1,9 @@
 #include "ui/Controls.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -139,11 +143,25 @@ void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
+// Whether `source` holds text. The formats are asked for first, and once: an X11
+// clipboard owner that does not answer costs each request for them a 5 s wait, and
+// hasText() alone asks twice (for text, then for URLs).
+bool HoldsText(const QMimeData* source) {
+  return source && !source->formats().isEmpty() && source->hasText();
+}
+
 QString CutToPasteLimit(QString text) {
   if (text.size() <= kPasteLimit) return text;
   qsizetype end = kPasteLimit;
   if (text.at(end - 1).isHighSurrogate()) --end;
-  return text.left(end);  // a copy: the megabytes go now, not when the box is cleared
+  QString cut = text.left(end);  // a copy, so that the megabytes go now
+  text = QString();
+#if defined(__GLIBC__)
+  // The transfer took tens of megabytes that glibc would keep for blocks of that size,
+  // which nothing here needs again: they go back to the system.
+  ::malloc_trim(0);
+#endif
+  return cut;
 }
 
 }  // namespace
@@ -151,13 +169,13 @@ QString CutToPasteLimit(QString text) {
 QString PastedText(const QMimeData* source) {
   // Qt 6.4's own text controls read the first format of whatever the clipboard returns,
   // and the X11 clipboard returns data with no formats at all when nobody owns it.
-  if (!source || !source->hasText()) return {};
+  if (!HoldsText(source)) return {};
   return CutToPasteLimit(source->text());
 }
 
 bool TextBoxWidget::canInsertFromMimeData(const QMimeData* source) const {
   // Asked at every move of a drag: whether there is text, never the text itself.
-  return !isReadOnly() && source && source->hasText();
+  return !isReadOnly() && HoldsText(source);
 }
 
 void TextBoxWidget::insertFromMimeData(const QMimeData* source) {
@@ -214,7 +232,7 @@ void LineBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
 
 void LineBoxWidget::dropEvent(QDropEvent* event) {
   const QMimeData* source = event->mimeData();
-  if (!source || !source->hasText()) {
+  if (!HoldsText(source)) {
     event->ignore();
     return;
   }
