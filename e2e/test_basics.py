@@ -229,15 +229,15 @@ def test_save_settings_writes_the_file(run):
 def test_long_paste_into_converter_box(run):
     program = run.start()
     length = open_window(program, to_main_menu(program), "Length", LENGTH)
-    # A number followed by a hundred thousand characters of other text: the number is
-    # what counts, and the window must answer at once.
+    # A number followed by a hundred thousand characters of other text: the box takes the
+    # first thousand, the number is what counts, and the window must answer at once.
     text = "1" + ("abc 12,5;" * 11112)[:99999]
     own_clipboard(run, text)
     miles = length.box("Miles")
     miles.focus()
     press_with_control("v")
-    program.wait("the Miles box to hold the pasted text",
-                 lambda: source_text(miles) == text,
+    program.wait("the Miles box to hold the first 1000 pasted characters",
+                 lambda: source_text(miles) == text[:1000],
                  last=lambda: "%d characters" % len(miles.text()))
     began = time.monotonic()
     press("Return")

@@ -1,14 +1,20 @@
 #include "numbers/DisplaySettings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace numbers {
@@ -92,9 +98,7 @@ bool ReadWholeNumberField(std::string_view text, std::size_t& pos, bool mayEndCo
   return true;
 }
 
-// `complete` is false when the content was cut off: the last field then needs its end
-// within the content, since more of its digits might follow.
-bool ParseSettings(std::string_view content, bool complete, DisplaySettings& settings) {
+bool ParseSettings(std::string_view content, DisplaySettings& settings) {
   std::size_t pos = 0;
   std::string pattern;
   int decimalPlaces = 0;
@@ -103,7 +107,7 @@ bool ParseSettings(std::string_view content, bool complete, DisplaySettings& set
   const bool ok = ReadTextField(content, pos, pattern) &&
                   ReadWholeNumberField(content, pos, false, decimalPlaces) &&
                   ReadWholeNumberField(content, pos, false, scientificFlag) &&
-                  ReadWholeNumberField(content, pos, complete, trailingZeroesFlag) &&
+                  ReadWholeNumberField(content, pos, true, trailingZeroesFlag) &&
                   decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 && trailingZeroesFlag <= 1;
   if (!ok) {
     ApplyDefaults(settings);
@@ -116,9 +120,40 @@ bool ParseSettings(std::string_view content, bool complete, DisplaySettings& set
   return true;
 }
 
+// Reads the whole of a settings file into `content`. The name is opened without
+// blocking (a FIFO or a device put in the file's place must not hold up start-up) and
+// the open descriptor, not the name, is checked: a swap between a check and the open
+// changes nothing.
+bool ReadSettingsFile(const std::filesystem::path& file, std::string& content) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            static_cast<std::uintmax_t>(info.st_size) <= kMaxSettingsBytes;
+  if (ok) {
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[64 * 1024];
+    // A file that grows past the limit while it is read counts as too long.
+    while (content.size() <= kMaxSettingsBytes) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ok = false;
+        break;
+      }
+      content.append(chunk, static_cast<std::size_t>(n));
+    }
+    ok = ok && content.size() <= kMaxSettingsBytes;
+  }
+  ::close(fd);
+  return ok;
+}
+
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
-// Writes all of `data`, going on after short writes and interrupted calls.
+// Writes all of `data` from the descriptor's offset on, going on after short writes and
+// interrupted calls.
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t written = ::write(fd, data.data(), data.size());
@@ -135,26 +170,157 @@ std::filesystem::path Directory(const std::filesystem::path& file) {
   return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
+// Where a save writes: the entry `file` leads to through any symbolic links.
+struct SaveTarget {
+  std::filesystem::path path;
+  bool exists = false;    // false: a new file is created at `path`
+  struct stat info {};    // of the existing entry
+};
+
+// Follows `file` through symbolic links (a relative link is read from the link's own
+// directory). Returns 0, or the errno that stops the save.
+int ResolveTarget(const std::filesystem::path& file, SaveTarget& target) {
+  constexpr int kMaxLinks = 40;  // as the system counts them before ELOOP
+  target.path = file;
+  for (int links = 0;; ++links) {
+    if (::lstat(target.path.c_str(), &target.info) != 0) {
+      if (errno != ENOENT) return errno;
+      target.exists = false;  // no file yet, or a link to a file not yet made
+      return 0;
+    }
+    if (!S_ISLNK(target.info.st_mode)) {
+      target.exists = true;
+      return 0;
+    }
+    if (links == kMaxLinks) return ELOOP;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target.path, error);
+    if (error) return error.value();
+    target.path = next.is_absolute() ? next : Directory(target.path) / next;
+  }
+}
+
+// Whether the user may change the existing file: the system's answer for the process's
+// effective ids. Root may write any file, so for root a file with no write permission
+// bit at all counts as made read-only on purpose, and is left alone as well.
+int CheckWritable(const SaveTarget& target) {
+  if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  if (::geteuid() == 0 && (target.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return EACCES;
+  return 0;
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+
+// ".settings.qu.tmp-"
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  std::string prefix(".");
+  prefix += target.filename().string();
+  prefix += kTemporaryInfix;
+  return prefix;
+}
+
+// The pid in a temporary file's name, "<prefix><pid>-<clock>-<counter>"; 0 when the
+// name is not one a save makes.
+pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  std::uint64_t parts[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data(), end, parts[i]);
+    if (error != std::errc() || stop == name.data()) return 0;
+    name.remove_prefix(static_cast<std::size_t>(stop - name.data()));
+    if (i < 2) {
+      if (name.empty() || name.front() != '-') return 0;
+      name.remove_prefix(1);
+    }
+  }
+  if (!name.empty() || parts[0] == 0 || parts[0] > std::numeric_limits<pid_t>::max()) return 0;
+  return static_cast<pid_t>(parts[0]);
+}
+
+// Removes the temporary files that saves killed part-way left beside the target: those
+// whose process is gone (or whose pid is this process's own, which saves one file at a
+// time and removes its own). A file modified in the last minute is left whatever its pid
+// says, since the pid may name a process of another pid namespace sharing the directory,
+// in the middle of its own save. Failures are of no consequence and pass silently.
+void RemoveLeftovers(const std::filesystem::path& target) {
+  constexpr time_t kSettledSeconds = 60;
+  const std::string prefix = TemporaryPrefix(target);
+  const std::filesystem::path directory = Directory(target);
+  DIR* listing = ::opendir(directory.c_str());
+  if (!listing) return;
+  const int dirFd = ::dirfd(listing);
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  while (const dirent* entry = ::readdir(listing)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, prefix);
+    if (owner == 0) continue;
+    if (owner != ::getpid() && (::kill(owner, 0) == 0 || errno != ESRCH)) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || now.tv_sec - info.st_mtim.tv_sec < kSettledSeconds)
+      continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
 // A new, empty file beside the target, with a name no other file has. Returns the
 // descriptor, or -1 with errno set.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+int CreateTemporary(const std::filesystem::path& target, mode_t mode,
+                    std::filesystem::path& temporary) {
   static std::atomic<unsigned> counter{0};
   const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name(".");
-    name += target.filename().string();
-    name += ".tmp-";
+    std::string name = TemporaryPrefix(target);
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(clock);
     name += '-';
     name += std::to_string(counter++);
     temporary = Directory(target) / name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Gives the new file what the user set on the one it replaces. The owner goes first:
+// changing it clears the set-id bits, which the mode then restores. A user who may not
+// give the file away may still give it one of their groups.
+void CopyOwnershipAndMode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Overwrites the existing file itself, for a directory that takes no new entry. This is
+// not atomic, since there is nothing to rename into place: a crash or a full disk partway
+// can leave part of the old content. The new line is written first and the file cut
+// after it, so what survives a crash still begins with the new line, which is all a load
+// reads.
+int RewriteInPlace(const std::filesystem::path& target, std::string_view text) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0)
+    error = errno;
+  else if (!S_ISREG(info.st_mode))
+    error = EACCES;
+  else if (!WriteAll(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
+           ::fsync(fd) != 0)
+    error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+SaveResult Failed(SaveResult result, std::string error) {
+  result.ok = false;
+  result.error = std::move(error);
+  return result;
 }
 
 }  // namespace
@@ -177,34 +343,16 @@ void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
 }
 
 bool ParseSettingsText(std::string_view content, DisplaySettings& settings) {
-  return ParseSettings(content, true, settings);
+  return ParseSettings(content, settings);
 }
 
 void LoadDisplaySettings(DisplaySettings& settings, const std::filesystem::path& file) {
-  // Only a regular file is opened: a FIFO or a device by that name would block or
-  // stream forever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    ApplyDefaults(settings);
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ApplyDefaults(settings);
-    return;
-  }
   std::string content;
-  char chunk[64 * 1024];
-  while (content.size() <= kMaxSettingsBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-    content.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) {
+  if (!ReadSettingsFile(file, content)) {
     ApplyDefaults(settings);
     return;
   }
-  const bool complete = content.size() <= kMaxSettingsBytes;
-  if (!complete) content.resize(kMaxSettingsBytes);
-  ParseSettings(content, complete, settings);
+  ParseSettings(content, settings);
 }
 
 std::string SettingsFileText(const DisplaySettings& settings) {
@@ -224,40 +372,60 @@ std::string SettingsFileText(const DisplaySettings& settings) {
 
 SaveResult SaveDisplaySettings(const DisplaySettings& settings,
                                const std::filesystem::path& file) {
-  std::error_code status;
-  if (std::filesystem::is_directory(file, status)) {
-    return {false, file.filename().string() + " is a directory"};
+  SaveResult result;
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ignored);
+  result.file = (absolute.empty() ? file : absolute).string();
+
+  SaveTarget target;
+  if (const int error = ResolveTarget(file, target)) return Failed(result, ErrorText(error));
+  if (target.exists) {
+    if (S_ISDIR(target.info.st_mode)) return Failed(result, ErrorText(EISDIR));
+    // A FIFO, a device or a socket is not the user's settings file; through a link it
+    // may be /dev/null, which a replace would destroy for the whole system.
+    if (!S_ISREG(target.info.st_mode)) return Failed(result, "Not a regular file");
+    if (const int error = CheckWritable(target)) return Failed(result, ErrorText(error));
+  }
+  RemoveLeftovers(target.path);
+
+  const std::string text = SettingsFileText(settings);
+  std::filesystem::path temporary;
+  // Private until it has the old file's mode; a new file gets what the umask allows.
+  const int fd = CreateTemporary(target.path, target.exists ? 0600 : 0666, temporary);
+  if (fd < 0) {
+    const int error = errno;
+    if (target.exists && (error == EACCES || error == EPERM)) {
+      if (const int inPlace = RewriteInPlace(target.path, text))
+        return Failed(result, ErrorText(inPlace));
+      return result;
+    }
+    return Failed(result, ErrorText(error));
   }
 
-  std::filesystem::path temporary;
-  const int fd = CreateTemporary(file, temporary);
-  if (fd < 0) return {false, ErrorText(errno)};
-
-  const auto fail = [&temporary](int error) {
+  const auto fail = [&](int error) {
     ::unlink(temporary.c_str());
-    return SaveResult{false, ErrorText(error)};
+    return Failed(result, ErrorText(error));
   };
-  if (!WriteAll(fd, SettingsFileText(settings)) || ::fsync(fd) != 0) {
+  if (target.exists) CopyOwnershipAndMode(fd, target.info);
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     return fail(error);
   }
   if (::close(fd) != 0) return fail(errno);
-  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int error = errno;
-    if (error == EISDIR) {  // made a directory since the check above
-      ::unlink(temporary.c_str());
-      return {false, file.filename().string() + " is a directory"};
-    }
-    return fail(error);
-  }
+  if (std::rename(temporary.c_str(), target.path.c_str()) != 0) return fail(errno);
   // Makes the rename itself durable; the file is in place either way.
-  const int directory = ::open(Directory(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int directory =
+      ::open(Directory(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory >= 0) {
     ::fsync(directory);
     ::close(directory);
   }
-  return {};
+  return result;
+}
+
+std::string SaveFailureText(const SaveResult& result) {
+  return "The settings could not be saved to " + result.file + ": " + result.error;
 }
 
 }  // namespace numbers

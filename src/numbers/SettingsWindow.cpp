@@ -91,8 +91,7 @@ void SettingsWindow::SaveClicked() {
   const SaveResult result = SaveDisplaySettings(m_settings, m_file);
   if (!result.ok) {
     // The choice stays in force for the run; only the file is behind.
-    m_messages.Show("The settings could not be saved: " + result.error,
-                    ui::MessageStyle::Exclamation, kCaption);
+    m_messages.Show(SaveFailureText(result), ui::MessageStyle::Exclamation, kCaption);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt widgets behind the adapter's handles. Only src/ui and tests include this.
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,6 +52,18 @@ class WrapButton : public QPushButton {
   bool m_symbolFont;
 };
 
+// The most one paste or drop puts into a box, in UTF-16 code units with line breaks
+// counted. A number never needs more than a few hundred characters; a thousand lay out
+// at once even as a thousand lines, where the megabytes a clipboard can hold would stall
+// the window for a minute and take gigabytes.
+inline constexpr qsizetype kPasteLimit = 1000;
+
+// What a paste or drop of `source` puts into a box: its plain text, cut to kPasteLimit
+// without splitting a character. Empty when there is nothing to insert: no data at all
+// (the X11 clipboard with no owner, or one that does not answer), no text (an image), or
+// an empty text.
+QString PastedText(const QMimeData* source);
+
 // A multi-line text box without scroll bars.
 class TextBoxWidget : public QPlainTextEdit {
  public:
@@ -59,6 +72,9 @@ class TextBoxWidget : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Every paste (keys, middle button, context menu) and every drop comes through these.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A one-line text box.
@@ -69,6 +85,15 @@ class LineBoxWidget : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A line edit has no single way in for pasted text: the paste keys, the middle button,
+  // the context menu and drops are each taken over.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  bool PasteKey(QKeyEvent* event);  // true when the key was a paste, now done
+  void Paste(QClipboard::Mode mode);
 };
 
 }  // namespace ui

@@ -21,6 +21,7 @@
 #include "converters/ConverterWindow.h"
 #include "numbers/DisplaySettings.h"
 #include "support/TestDoubles.h"
+#include "ui/Controls.h"
 
 namespace converters {
 namespace {
@@ -420,24 +421,41 @@ TEST_F(ConverterWindowTest, EveryTableBuildsItsBoxesLabelsAndButtons) {
   }
 }
 
-// A megabyte pasted into a box converts at once: only its leading number is read.
-TEST_F(ConverterWindowTest, PastedMegabyteConvertsAtOnce) {
+// A paste of megabytes arrives cut to the paste limit, at once, and Enter converts its
+// leading number.
+TEST_F(ConverterWindowTest, PastedMegabytesConvertAtOnce) {
+  struct Case {
+    const char* name;
+    QString pasted;
+    const char* inches;  // the source box after Enter
+    const char* feet;
+  };
+  const Case cases[] = {
+      {"a number and a megabyte of words", "12" + QStringLiteral("abc ").repeated(1 << 18), "12",
+       "1.00000"},
+      {"4 MB of 1.5 lines", QStringLiteral("1.5\n").repeated(1'000'000), "1.5", "0.12500"},
+      {"10 MB of line breaks", QString(10 << 20, u'\n'), "0", "0.00000"},
+  };
   Open(LengthTable());
-  QApplication::clipboard()->setText(QStringLiteral("12") +
-                                     QStringLiteral("abc ").repeated(1 << 18));
   QPlainTextEdit* inches = Box("c", 0);
-  inches->setFocus();
-  QTest::keyClick(inches, Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(inches->toPlainText().size(), (1 << 20) + 2);
-  QApplication::processEvents();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    inches->clear();
+    QApplication::clipboard()->setText(c.pasted);
+    inches->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(inches, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 200) << "milliseconds to paste";
+    ASSERT_EQ(inches->toPlainText(), c.pasted.left(ui::kPasteLimit));
 
-  QElapsedTimer timer;
-  timer.start();
-  PressEnter("c", 0);
-  const qint64 tookMs = timer.elapsed();
-  EXPECT_EQ(inches->toPlainText().toStdString(), "12");
-  EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), "1.00000");
-  EXPECT_LT(tookMs, 1000);
+    timer.start();
+    PressEnter("c", 0);
+    EXPECT_LT(timer.elapsed(), 200) << "milliseconds to convert";
+    EXPECT_EQ(inches->toPlainText().toStdString(), c.inches);
+    EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), c.feet);
+  }
 }
 
 }  // namespace

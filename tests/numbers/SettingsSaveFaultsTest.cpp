@@ -1,8 +1,12 @@
 // Save Settings against the faults a real disk has: the name taken by a directory, a
 // directory the user may not write, a read-only file system, a full disk, a rename that the
 // system refuses. Whatever fails, the file already there stays byte for byte, no temporary
-// file is left beside it, the save says why it failed, and the choice the user made stays
-// in force in memory while the file keeps the old one.
+// file is left beside it, the save says which file it could not write and why, and the
+// choice the user made stays in force in memory while the file keeps the old one.
+//
+// Then the files users arrange: a symbolic link to a file elsewhere, a private or
+// read-only file, a read-only directory, the leftovers of a save that was killed. A save
+// writes the file the user means, keeps what they set on it, or says it could not.
 //
 // Each case runs in a child process of its own, because arranging the fault means
 // changing who the process is (a user without rights) or what it sees (a tiny or
@@ -13,16 +17,20 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -77,7 +85,15 @@ Snapshot Take(const fs::path& dir) {
   for (auto it = fs::recursive_directory_iterator(dir, error);
        !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     const std::string name = it->path().lexically_relative(dir).string();
-    snapshot[name] = it->is_directory() ? std::string("<directory>") : ReadFile(it->path());
+    const fs::file_status status = it->symlink_status(error);
+    if (fs::is_symlink(status))
+      snapshot[name] = "<link to " + fs::read_symlink(it->path(), error).string() + ">";
+    else if (fs::is_directory(status))
+      snapshot[name] = "<directory>";
+    else if (fs::is_regular_file(status))
+      snapshot[name] = ReadFile(it->path());
+    else
+      snapshot[name] = "<neither file nor directory>";  // opening a FIFO would block
   }
   if (error) snapshot["<unreadable>"] = error.message();
   return snapshot;
@@ -149,6 +165,16 @@ bool BecomeNobody(Verdict& verdict) {
   return true;
 }
 
+// Makes the current directory and `files` an ordinary user's and becomes that user; an
+// ordinary user already is one.
+bool HandToAnOrdinaryUser(Verdict& verdict, std::initializer_list<const char*> files) {
+  if (::geteuid() != 0) return true;
+  bool given = ::chown(".", kNobody, kNobody) == 0;
+  for (const char* file : files) given = given && ::lchown(file, kNobody, kNobody) == 0;
+  if (!given) return verdict.Skip(Errno("cannot give the files to an ordinary user"));
+  return BecomeNobody(verdict);
+}
+
 // Gives this process mounts of its own: directly as root, otherwise inside a new user
 // namespace in which the caller is root. Nothing mounted here is seen outside.
 bool EnterPrivateMounts(Verdict& verdict) {
@@ -195,11 +221,26 @@ bool FillUp(Verdict& verdict, const fs::path& dir) {
 
 // What every failed save must leave: the directory as it was, a reason, the choice in
 // memory, and a file that still loads as the old settings.
+// What the user is told when saving settings.qu in the current directory fails.
+std::string FailureMessage(const std::string& reason) {
+  return "The settings could not be saved to " + (fs::current_path() / "settings.qu").string() +
+         ": " + reason;
+}
+
+void CheckMessage(Verdict& verdict, const SaveResult& result, const std::string& reason) {
+  if (reason.empty()) {
+    verdict.Check(result.ok, "the save failed: " + SaveFailureText(result));
+    return;
+  }
+  verdict.Check(!result.ok, "the save reported success");
+  verdict.Check(SaveFailureText(result) == FailureMessage(reason),
+                "the message is \"" + SaveFailureText(result) + "\", expected \"" +
+                    FailureMessage(reason) + "\"");
+}
+
 void CheckFailedSave(Verdict& verdict, const Snapshot& before, const SaveResult& result,
                      const std::string& reason, const DisplaySettings& record) {
-  verdict.Check(!result.ok, "the save reported success");
-  verdict.Check(result.error == reason,
-                "the reason is \"" + result.error + "\", expected \"" + reason + "\"");
+  CheckMessage(verdict, result, reason);
   const Snapshot after = Take(".");
   verdict.Check(after == before, "the directory changed; before:" + Describe(before) +
                                      "\n  after:" + Describe(after));
@@ -241,7 +282,8 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
-class SettingsSaveFaultsTest : public ::testing::TestWithParam<FaultCase> {
+// A fresh directory per test, removed afterwards.
+class ScratchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Directly in the temporary directory and open to all, so that a child that gives
@@ -263,6 +305,9 @@ class SettingsSaveFaultsTest : public ::testing::TestWithParam<FaultCase> {
 
   fs::path m_dir;
 };
+
+class SettingsSaveFaultsTest : public ScratchDirectoryTest,
+                               public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(SettingsSaveFaultsTest, KeepsTheOldFileAndTheNewChoice) {
   const FaultCase& fault = GetParam();
@@ -287,27 +332,41 @@ bool WritePrevious(Verdict& verdict) {
 }
 
 const FaultCase kFaults[] = {
-    {"NameTakenByANonEmptyDirectory", "settings.qu is a directory",
+    {"NameTakenByANonEmptyDirectory", "Is a directory",
      [](Verdict& verdict) {
        if (::mkdir("settings.qu", 0755) != 0) return verdict.Skip(Errno("mkdir"));
        return WriteFile("settings.qu/inside", "kept\n") || verdict.Skip(Errno("write"));
      },
      {}},
-    {"NameTakenByAnEmptyDirectory", "settings.qu is a directory",
+    {"NameTakenByAnEmptyDirectory", "Is a directory",
      [](Verdict& verdict) {
        return ::mkdir("settings.qu", 0755) == 0 || verdict.Skip(Errno("mkdir"));
      },
      [] { return ::rmdir("settings.qu") == 0; }},
-    // An ordinary user's own directory made read-only. Root writes anywhere, so as root
-    // the child gives up its rights first; the directory is handed to that user.
-    {"ReadOnlyDirectory", "Permission denied",
+    // An ordinary user's own directory and file, both made read-only. Root writes
+    // anywhere, so as root the child gives up its rights first.
+    {"ReadOnlyDirectoryAndFile", "Permission denied",
      [](Verdict& verdict) {
-       if (::geteuid() == 0 && (::chown(".", kNobody, kNobody) != 0 || !BecomeNobody(verdict)))
-         return verdict.Skip("cannot give the directory to an ordinary user");
-       if (!WritePrevious(verdict)) return false;
-       return ::chmod(".", 0555) == 0 || verdict.Skip(Errno("chmod"));
+       if (!WritePrevious(verdict) || !HandToAnOrdinaryUser(verdict, {"settings.qu"}))
+         return false;
+       return (::chmod("settings.qu", 0444) == 0 && ::chmod(".", 0555) == 0) ||
+              verdict.Skip(Errno("chmod"));
      },
-     [] { return ::chmod(".", 0755) == 0; }},
+     [] { return ::chmod(".", 0755) == 0 && ::chmod("settings.qu", 0644) == 0; }},
+    // A link whose target is no regular file (here a FIFO; it could be /dev/null) is not
+    // replaced by one.
+    {"LinkToAFifo", "Not a regular file",
+     [](Verdict& verdict) {
+       return (::mkfifo("pipe", 0644) == 0 && ::symlink("pipe", "settings.qu") == 0) ||
+              verdict.Skip(Errno("mkfifo"));
+     },
+     {}},
+    {"LinkLoop", "Too many levels of symbolic links",
+     [](Verdict& verdict) {
+       return (::symlink("loop", "settings.qu") == 0 && ::symlink("settings.qu", "loop") == 0) ||
+              verdict.Skip(Errno("symlink"));
+     },
+     {}},
     {"ReadOnlyFileSystem", "Read-only file system",
      [](Verdict& verdict) {
        if (!EnterPrivateMounts(verdict) || !MountTmpfs(verdict, fs::current_path(), "size=64k") ||
@@ -327,11 +386,13 @@ const FaultCase kFaults[] = {
      },
      [] { return ::unlink("filler") == 0; }},
     // The temporary file is written, but the rename over settings.qu is refused: the
-    // directory is sticky and settings.qu belongs to another user.
+    // directory is sticky and settings.qu, writable by all, belongs to another user.
     {"RenameRefusedInAStickyDirectory", "Operation not permitted",
      [](Verdict& verdict) {
        if (::geteuid() != 0) return verdict.Skip("needs a file of another user");
-       if (!WritePrevious(verdict) || ::chmod(".", 01777) != 0) return false;
+       if (!WritePrevious(verdict) || ::chmod("settings.qu", 0666) != 0 ||
+           ::chmod(".", 01777) != 0)
+         return false;
        return BecomeNobody(verdict);
      },
      {}},
@@ -346,6 +407,238 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsSaveFaultsTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// The files users arrange
+
+constexpr const char* kChosenLine = "\"0.0##E-\",3,1,0\r\n";
+
+// What a case leaves for the checks: the temporary files that must still be there after
+// the save, in the directory or in shared/.
+struct Arranged {
+  std::vector<std::string> keptTemporaries;
+};
+
+struct SaveCase {
+  const char* name;
+  std::function<bool(Verdict&, Arranged&)> arrange;  // in the current directory
+  const char* reason;  // the reason the save gives, "" when it succeeds
+  const char* file;    // where the user's settings are: its bytes and mode are checked
+  mode_t mode;         // the mode that file must have afterwards
+  std::function<void(Verdict&)> more;  // the case's own checks; may be empty
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsSaveCasesTest : public ScratchDirectoryTest,
+                              public ::testing::WithParamInterface<SaveCase> {};
+
+std::vector<std::string> Temporaries() {
+  std::vector<std::string> names;
+  for (const char* dir : {".", "shared"}) {
+    std::error_code error;
+    for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+      const std::string name = it->path().filename().string();
+      if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Octal(mode_t mode) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+TEST_P(SettingsSaveCasesTest, WritesTheUsersFileAsTheyLeftIt) {
+  const SaveCase& c = GetParam();
+  const fs::path dir = m_dir;
+  RunInChild([&](Verdict& verdict) {
+    if (::chdir(dir.c_str()) != 0) return (void)verdict.Skip(Errno("chdir"));
+    Arranged arranged;
+    if (!c.arrange(verdict, arranged)) return;
+    const SaveResult result = SaveDisplaySettings(Chosen());  // settings.qu, here
+    const bool saved = *c.reason == '\0';
+    CheckMessage(verdict, result, c.reason);
+    const std::string bytes = ReadFile(c.file);
+    const std::string expected = saved ? kChosenLine : kPrevious;
+    verdict.Check(bytes == expected,
+                  std::string(c.file) + " holds \"" + bytes + "\", expected \"" + expected + "\"");
+    struct stat info {};
+    verdict.Check(::stat(c.file, &info) == 0 && (info.st_mode & 07777) == c.mode,
+                  std::string(c.file) + " has mode " + Octal(info.st_mode) + ", expected " +
+                      Octal(c.mode));
+    std::sort(arranged.keptTemporaries.begin(), arranged.keptTemporaries.end());
+    verdict.Check(Temporaries() == arranged.keptTemporaries,
+                  "the temporary files left are not the expected ones");
+    if (c.more) c.more(verdict);
+  });
+}
+
+bool Arrange(Verdict& verdict, bool done, const char* what) {
+  return done || verdict.Skip(Errno(what));
+}
+
+// A file with the previous settings and the given mode.
+bool WritePrevious(Verdict& verdict, const char* file, mode_t mode) {
+  return Arrange(verdict, WriteFile(file, kPrevious) && ::chmod(file, mode) == 0, file);
+}
+
+// A save killed part-way, as by a signal: the write beyond a file size limit kills the
+// process, which leaves its temporary file behind. Returns the file's name, "" if none.
+std::string KilledSave() {
+  const auto before = Temporaries();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    const rlimit fourBytes{4, 4};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setrlimit(RLIMIT_FSIZE, &fourBytes);
+    std::signal(SIGXFSZ, SIG_DFL);
+    SaveDisplaySettings(Chosen());
+    ::_exit(0);  // not reached: the write past four bytes kills the process
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSIGNALED(status)) return {};
+  for (const std::string& name : Temporaries())
+    if (std::find(before.begin(), before.end(), name) == before.end()) return name;
+  return {};
+}
+
+bool Backdate(const std::string& name) {
+  const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  return ::utimensat(AT_FDCWD, name.c_str(), hourAgo, 0) == 0;
+}
+
+const SaveCase kCases[] = {
+    {"LinkIntoAnotherDirectory",
+     [](Verdict& verdict, Arranged&) {
+       return Arrange(verdict, ::mkdir("shared", 0755) == 0, "mkdir") &&
+              WritePrevious(verdict, "shared/settings.real", 0640) &&
+              Arrange(verdict, ::symlink("shared/settings.real", "settings.qu") == 0, "symlink");
+     },
+     "", "shared/settings.real", 0640,
+     [](Verdict& verdict) {
+       std::error_code error;
+       verdict.Check(fs::read_symlink("settings.qu", error) == "shared/settings.real",
+                     "settings.qu is no longer the link the user made");
+     }},
+    {"ChainOfLinksToAnAbsolutePath",
+     [](Verdict& verdict, Arranged&) {
+       const fs::path real = fs::current_path() / "shared" / "settings.real";
+       return Arrange(verdict, ::mkdir("shared", 0755) == 0, "mkdir") &&
+              WritePrevious(verdict, "shared/settings.real", 0644) &&
+              Arrange(verdict, ::symlink(real.c_str(), "shared/link") == 0, "symlink") &&
+              Arrange(verdict, ::symlink("shared/link", "settings.qu") == 0, "symlink");
+     },
+     "", "shared/settings.real", 0644,
+     [](Verdict& verdict) {
+       verdict.Check(fs::is_symlink("shared/link") && fs::is_symlink("settings.qu"),
+                     "a link of the chain was replaced");
+     }},
+    // A link to a file not made yet: the save makes it, where the link points.
+    {"LinkToAFileNotYetMade",
+     [](Verdict& verdict, Arranged&) {
+       ::umask(022);
+       return Arrange(verdict, ::mkdir("shared", 0755) == 0, "mkdir") &&
+              Arrange(verdict, ::symlink("shared/settings.real", "settings.qu") == 0, "symlink");
+     },
+     "", "shared/settings.real", 0644,
+     [](Verdict& verdict) {
+       verdict.Check(fs::is_symlink("settings.qu"), "the link was replaced");
+     }},
+    {"PrivateFileStaysPrivate",
+     [](Verdict& verdict, Arranged&) { return WritePrevious(verdict, "settings.qu", 0600); },
+     "", "settings.qu", 0600, {}},
+    // The save replaces the directory entry: another name of the same file keeps the old
+    // settings, as with any editor that saves safely.
+    {"HardLinkKeepsTheOldContent",
+     [](Verdict& verdict, Arranged&) {
+       return WritePrevious(verdict, "settings.qu", 0644) &&
+              Arrange(verdict, ::link("settings.qu", "other-name") == 0, "link");
+     },
+     "", "settings.qu", 0644,
+     [](Verdict& verdict) {
+       verdict.Check(ReadFile("other-name") == kPrevious, "the other name changed");
+     }},
+    {"OwnerAndGroupKept",
+     [](Verdict& verdict, Arranged&) {
+       if (::geteuid() != 0) return verdict.Skip("needs a file of another user");
+       return WritePrevious(verdict, "settings.qu", 0664) &&
+              Arrange(verdict, ::chown("settings.qu", kNobody, kNobody) == 0, "chown");
+     },
+     "", "settings.qu", 0664,
+     [](Verdict& verdict) {
+       struct stat info {};
+       verdict.Check(::stat("settings.qu", &info) == 0 && info.st_uid == kNobody &&
+                         info.st_gid == kNobody,
+                     "the owner or group changed");
+     }},
+    {"ReadOnlyFileOfAnOrdinaryUser",
+     [](Verdict& verdict, Arranged&) {
+       return WritePrevious(verdict, "settings.qu", 0444) &&
+              HandToAnOrdinaryUser(verdict, {"settings.qu"});
+     },
+     "Permission denied", "settings.qu", 0444, {}},
+    // Root may write any file; one without a write bit was made read-only on purpose.
+    {"ReadOnlyFileOfRoot",
+     [](Verdict& verdict, Arranged&) {
+       if (::geteuid() != 0) return verdict.Skip("needs root");
+       return WritePrevious(verdict, "settings.qu", 0444);
+     },
+     "Permission denied", "settings.qu", 0444, {}},
+    // No temporary file can be made, so the file itself is rewritten: the same file,
+    // with its mode, and its other names see the change.
+    {"ReadOnlyDirectoryWithAWritableFile",
+     [](Verdict& verdict, Arranged&) {
+       return WritePrevious(verdict, "settings.qu", 0644) &&
+              Arrange(verdict, ::link("settings.qu", "other-name") == 0, "link") &&
+              HandToAnOrdinaryUser(verdict, {"settings.qu"}) &&
+              Arrange(verdict, ::chmod(".", 0555) == 0, "chmod");
+     },
+     "", "settings.qu", 0644,
+     [](Verdict& verdict) {
+       verdict.Check(ReadFile("other-name") == kChosenLine, "the file was not rewritten in place");
+     }},
+    {"LongerOldContentRewrittenInPlace",
+     [](Verdict& verdict, Arranged&) {
+       return Arrange(verdict,
+                      WriteFile("settings.qu", std::string(kPrevious) + "and more\r\n") &&
+                          ::chmod("settings.qu", 0644) == 0,
+                      "write") &&
+              HandToAnOrdinaryUser(verdict, {"settings.qu"}) &&
+              Arrange(verdict, ::chmod(".", 0555) == 0, "chmod");
+     },
+     "", "settings.qu", 0644, {}},
+    // Two saves were killed part-way, one an hour ago and one just now, and another
+    // process, alive, has one in progress. Only the old one of a dead process goes.
+    {"LeftoversOfAKilledSave",
+     [](Verdict& verdict, Arranged& arranged) {
+       ::umask(022);
+       if (!WritePrevious(verdict, "settings.qu", 0644)) return false;
+       const std::string old = KilledSave();
+       const std::string recent = KilledSave();
+       if (old.empty() || recent.empty()) return verdict.Skip("no save could be killed");
+       if (!fs::exists(old)) {
+         verdict.Check(false, "a save removed what a save killed a moment ago left");
+         return false;
+       }
+       const std::string alive = ".settings.qu.tmp-" + std::to_string(::getppid()) + "-1-0";
+       const std::string ownPid = ".settings.qu.tmp-" + std::to_string(::getpid()) + "-1-0";
+       if (!WriteFile(alive, "\"0") || !WriteFile(ownPid, "\"0") || !Backdate(old) ||
+           !Backdate(alive) || !Backdate(ownPid))
+         return verdict.Skip(Errno("cannot arrange the leftovers"));
+       arranged.keptTemporaries = {recent, alive};
+       return true;
+     },
+     "", "settings.qu", 0644, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsSaveCasesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -375,9 +375,9 @@ TEST_F(SettingsWindowTest, AFailedSaveSaysWhyAndKeepsTheChoiceInMemory) {
 
   ASSERT_EQ(messages.shown.size(), 1u);
   const auto& message = messages.shown.front();
-  const std::string prefix = "The settings could not be saved: ";
-  EXPECT_THAT(message.prompt, ::testing::StartsWith(prefix));
-  EXPECT_THAT(message.prompt.substr(prefix.size()), ::testing::HasSubstr("directory"));
+  EXPECT_EQ(message.prompt, "The settings could not be saved to " +
+                                (directory.Path() / "settings.qu").string() +
+                                ": Is a directory");
   EXPECT_EQ(message.style, ui::MessageStyle::Exclamation);
   EXPECT_EQ(message.title, "Quantora - Settings");
 
