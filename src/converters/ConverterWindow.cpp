@@ -33,6 +33,34 @@ bool Within(const ui::TwipsRect& inner, const ui::TwipsRect& outer) {
          inner.top + inner.height <= outer.top + outer.height;
 }
 
+// The indices of a panel's boxes in reading order: down the leftmost column, then down
+// the next. Boxes that overlap across stand in one column, whatever their exact lefts.
+std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
+  std::vector<std::size_t> order(panel.Size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto box = [&](std::size_t i) { return panel.units[i].box; };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return box(a).left < box(b).left; });
+  auto column = order.begin();
+  int columnRight = 0;
+  for (auto it = order.begin(); it != order.end(); ++it) {
+    if (it == column) {
+      columnRight = box(*it).left + box(*it).width;
+    } else if (box(*it).left >= columnRight) {
+      std::stable_sort(column, it, [&](std::size_t a, std::size_t b) {
+        return box(a).top < box(b).top;
+      });
+      column = it;
+      columnRight = box(*it).left + box(*it).width;
+    } else {
+      columnRight = std::min(columnRight, box(*it).left + box(*it).width);
+    }
+  }
+  std::stable_sort(column, order.end(),
+                   [&](std::size_t a, std::size_t b) { return box(a).top < box(b).top; });
+  return order;
+}
+
 }  // namespace
 
 ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
@@ -80,24 +108,26 @@ void ConverterWindow::Build(ui::Form& form) {
     form.AddLabel(note.name, note.text, note.place, style);
   }
 
-  // The boxes take the focus in index order, panel by panel, before the buttons.
+  // The boxes take the focus in reading order, panel by panel, before the buttons; they
+  // are added in that order and kept in index order.
   ui::TextBoxStyle boxStyle;
   boxStyle.font = {std::string(kUnitFont), m_table.boxPoints};
   boxStyle.multiLine = true;
   for (std::size_t p = 0; p < m_table.panels.size(); ++p) {
     const ConverterPanel& panel = m_table.panels[p];
-    std::vector<ui::TextBox>& boxes = m_boxes.emplace_back();
-    for (std::size_t i = 0; i < panel.Size(); ++i) {
+    std::vector<ui::TextBox>& boxes = m_boxes.emplace_back(panel.Size());
+    for (std::size_t i : ReadingOrder(panel)) {
       const UnitRule& unit = panel.units[i];
       ui::TextBox box = form.AddTextBox(Indexed(panel.arrayName, "", i),
                                         ui::AccessibleNameFromCaption(unit.caption), unit.box,
                                         boxStyle);
+      box.SetDescription(unit.description);
       box.OnKeyPress([this, p, source = static_cast<int>(i)](int keyCode) {
         if (keyCode != ui::kEnterKey) return false;
         Convert(p, source);
         return true;  // the conversion is the whole effect of Enter: no line break
       });
-      boxes.push_back(box);
+      boxes[i] = box;
     }
   }
 
