@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -34,30 +36,27 @@ bool Within(const ui::TwipsRect& inner, const ui::TwipsRect& outer) {
 }
 
 // The indices of a panel's boxes in reading order: down the leftmost column, then down
-// the next. Boxes that overlap across stand in one column, whatever their exact lefts.
+// the next. A box that overlaps a column's leftmost box across stands in that column,
+// whatever its exact left.
 std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
-  std::vector<std::size_t> order(panel.Size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   auto box = [&](std::size_t i) { return panel.units[i].box; };
+  std::vector<std::size_t> order(panel.Size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return box(a).left < box(b).left; });
-  auto column = order.begin();
-  int columnRight = 0;
-  for (auto it = order.begin(); it != order.end(); ++it) {
-    if (it == column) {
-      columnRight = box(*it).left + box(*it).width;
-    } else if (box(*it).left >= columnRight) {
-      std::stable_sort(column, it, [&](std::size_t a, std::size_t b) {
-        return box(a).top < box(b).top;
-      });
-      column = it;
-      columnRight = box(*it).left + box(*it).width;
-    } else {
-      columnRight = std::min(columnRight, box(*it).left + box(*it).width);
+  std::vector<int> column(panel.Size());
+  int current = 0;
+  int columnRight = std::numeric_limits<int>::min();
+  for (std::size_t i : order) {
+    if (box(i).left >= columnRight) {
+      ++current;
+      columnRight = box(i).left + box(i).width;
     }
+    column[i] = current;
   }
-  std::stable_sort(column, order.end(),
-                   [&](std::size_t a, std::size_t b) { return box(a).top < box(b).top; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return column[a] != column[b] ? column[a] < column[b] : box(a).top < box(b).top;
+  });
   return order;
 }
 

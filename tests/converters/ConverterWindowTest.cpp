@@ -446,6 +446,13 @@ TEST_F(ConverterWindowTest, TypingIntoABoxEnteredByTabReplacesItsValue) {
   Click(knots->viewport());
   EXPECT_EQ(QApplication::focusWidget(), knots);
   EXPECT_FALSE(knots->textCursor().hasSelection());
+
+  // After Enter rewrote the box typed into, typing goes on after what it shows.
+  TypeOver("c", 3, "007");
+  PressEnter("c", 3);
+  ASSERT_EQ(knots->toPlainText().toStdString(), "7");
+  QTest::keyClicks(knots, QStringLiteral("5"));
+  EXPECT_EQ(knots->toPlainText().toStdString(), "75");
 }
 
 // A double-click selects the number under the pointer whole, point, sign and exponent
