@@ -34,14 +34,17 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
   // the rest of the name as the square allows.
   const std::string onStone = "<p align=\"right\">" +
                               std::string(kName.substr(0, kLettersOnStone)) + "</p>";
+  // The name is set in two labels but read as one word: the first says it all, and the
+  // second is not met on its own.
   form.AddLabel("Label1", onStone, places.logoSquare,
                 {.font = kLogoFont,
                  .foreground = ui::kWhite,
                  .wordWrap = true,
                  .richText = true,
-                 .accessibleDescription = "Quantora logo"});
+                 .accessibleDescription = "Quantora logo",
+                 .accessibleName = std::string(kName)});
   form.AddLabel("Label2", kName.substr(kLettersOnStone), places.logoRest,
-                {.font = kLogoFont, .wordWrap = false});
+                {.font = kLogoFont, .wordWrap = false, .readByAnother = true});
   form.AddLabel("Label3", "Version " + std::string(quantora::kVersion), places.version,
                 {.font = {"Times New Roman", 12}});
   form.AddLabel("Label4", "by the Quantora developers", places.byline,

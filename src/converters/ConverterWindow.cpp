@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,31 @@ bool Within(const ui::TwipsRect& inner, const ui::TwipsRect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top &&
          inner.left + inner.width <= outer.left + outer.width &&
          inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The indices of a panel's boxes in reading order: down the leftmost column, then down
+// the next. A box that overlaps a column's leftmost box across stands in that column,
+// whatever its exact left.
+std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
+  auto box = [&](std::size_t i) { return panel.units[i].box; };
+  std::vector<std::size_t> order(panel.Size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return box(a).left < box(b).left; });
+  std::vector<int> column(panel.Size());
+  int current = 0;
+  int columnRight = std::numeric_limits<int>::min();
+  for (std::size_t i : order) {
+    if (box(i).left >= columnRight) {
+      ++current;
+      columnRight = box(i).left + box(i).width;
+    }
+    column[i] = current;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return column[a] != column[b] ? column[a] < column[b] : box(a).top < box(b).top;
+  });
+  return order;
 }
 
 }  // namespace
@@ -80,24 +107,26 @@ void ConverterWindow::Build(ui::Form& form) {
     form.AddLabel(note.name, note.text, note.place, style);
   }
 
-  // The boxes take the focus in index order, panel by panel, before the buttons.
+  // The boxes take the focus in reading order, panel by panel, before the buttons; they
+  // are added in that order and kept in index order.
   ui::TextBoxStyle boxStyle;
   boxStyle.font = {std::string(kUnitFont), m_table.boxPoints};
   boxStyle.multiLine = true;
   for (std::size_t p = 0; p < m_table.panels.size(); ++p) {
     const ConverterPanel& panel = m_table.panels[p];
-    std::vector<ui::TextBox>& boxes = m_boxes.emplace_back();
-    for (std::size_t i = 0; i < panel.Size(); ++i) {
+    std::vector<ui::TextBox>& boxes = m_boxes.emplace_back(panel.Size());
+    for (std::size_t i : ReadingOrder(panel)) {
       const UnitRule& unit = panel.units[i];
       ui::TextBox box = form.AddTextBox(Indexed(panel.arrayName, "", i),
                                         ui::AccessibleNameFromCaption(unit.caption), unit.box,
                                         boxStyle);
+      box.SetDescription(unit.description);
       box.OnKeyPress([this, p, source = static_cast<int>(i)](int keyCode) {
         if (keyCode != ui::kEnterKey) return false;
         Convert(p, source);
         return true;  // the conversion is the whole effect of Enter: no line break
       });
-      boxes.push_back(box);
+      boxes[i] = box;
     }
   }
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -14,6 +16,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "ui/Fonts.h"
 #include "ui/Keys.h"
@@ -116,6 +125,7 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
   // without blanks would freeze the window for minutes.
   setWordWrapMode(QTextOption::WrapAnywhere);
   document()->setDocumentMargin(2);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { ShowWholeTextWhenClipped(); });
 }
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
@@ -127,7 +137,9 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
   QPlainTextEdit::keyPressEvent(event);
 }
 
-LineBoxWidget::LineBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+LineBoxWidget::LineBoxWidget(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { ShowWholeTextWhenClipped(); });
+}
 
 void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
@@ -162,6 +174,86 @@ QString CutToPasteLimit(QString text) {
   ::malloc_trim(0);
 #endif
   return cut;
+}
+
+}  // namespace
+
+// Selecting and reading values --------------------------------------------------------------
+
+namespace {
+
+bool IsDigit(const QString& text, qsizetype i) {
+  return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
+}
+
+bool IsSign(const QString& text, qsizetype i) {
+  return i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-');
+}
+
+// The length of the number that starts at `from`, 0 if none does: an optional sign,
+// digits with an optional point, then an exponent only where digits follow its "E".
+qsizetype NumberLength(const QString& text, qsizetype from) {
+  qsizetype i = from;
+  if (IsSign(text, i)) ++i;
+  qsizetype digits = 0;
+  for (; IsDigit(text, i); ++i) ++digits;
+  if (i < text.size() && text.at(i) == u'.')
+    for (++i; IsDigit(text, i); ++i) ++digits;
+  if (digits == 0) return 0;
+  if (i < text.size() && (text.at(i) == u'E' || text.at(i) == u'e')) {
+    qsizetype exponent = i + 1;
+    if (IsSign(text, exponent)) ++exponent;
+    if (IsDigit(text, exponent)) {
+      while (IsDigit(text, exponent)) ++exponent;
+      i = exponent;
+    }
+  }
+  return i - from;
+}
+
+// A value is a few hundred characters at most; a pasted page is cut short here rather
+// than handed whole to every tooltip and screen-reader query.
+constexpr qsizetype kMostShown = 1024;
+// A long number has no blank to wrap at, so the tooltip breaks it into lines this long.
+constexpr qsizetype kTipLineLength = 64;
+
+QString WholeTextShown(const QString& text) {
+  if (text.size() <= kMostShown) return text;
+  qsizetype cut = kMostShown;
+  if (text.at(cut - 1).isHighSurrogate()) --cut;
+  return text.left(cut) + QChar(0x2026);
+}
+
+QString TipText(const QString& whole) {
+  QString lines;
+  qsizetype run = 0;
+  for (QChar ch : whole) {
+    if (ch == u'\n') {
+      run = 0;
+    } else if (run++ == kTipLineLength) {
+      lines += u'\n';
+      run = 1;
+    }
+    lines += ch;
+  }
+  // As plain text, whatever markup a pasted text may look like.
+  return Qt::convertFromPlainText(lines, Qt::WhiteSpacePre);
+}
+
+// `clippedText` empty: the text fits, and the box has no tooltip and only its own
+// description.
+void ShowWholeText(QWidget& box, const QString& description, const QString& clippedText) {
+  const QString whole = WholeTextShown(clippedText);
+  const QString tip = whole.isEmpty() ? QString() : TipText(whole);
+  QString told = description;
+  if (!whole.isEmpty()) told = description.isEmpty() ? whole : whole + u' ' + description;
+  if (box.toolTip() != tip) box.setToolTip(tip);
+  if (box.accessibleDescription() != told) box.setAccessibleDescription(told);
+}
+
+bool EnteredByKeyboard(const QFocusEvent& event) {
+  return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+         event.reason() == Qt::ShortcutFocusReason;
 }
 
 }  // namespace
@@ -250,6 +342,185 @@ void LineBoxWidget::dropEvent(QDropEvent* event) {
   QLineEdit::dropEvent(&limited);
   event->setDropAction(limited.dropAction());
   event->setAccepted(limited.isAccepted());
+}
+
+TextSpan NumberAt(const QString& text, qsizetype position) {
+  TextSpan ending;  // a number that ends at the position, if none starts there
+  for (qsizetype i = 0; i < text.size() && i <= position;) {
+    const qsizetype length = NumberLength(text, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    const TextSpan number{i, i + length};
+    if (position < number.last) return number;
+    if (position == number.last) ending = number;
+    i = number.last;
+  }
+  return ending;
+}
+
+void TextBoxWidget::SetDescription(const QString& description) {
+  m_description = description;
+  ShowWholeTextWhenClipped();
+}
+
+void TextBoxWidget::SelectSpan(TextSpan span) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(span.last));
+  cursor.setPosition(static_cast<int>(span.first), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TextBoxWidget::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  if (!EnteredByKeyboard(*event)) return;
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  SelectSpan({0, end.position()});
+}
+
+void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
+  const bool triple =
+      event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid() &&
+      m_sinceDoubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+      (event->position().toPoint() - m_doubleClickAt).manhattanLength() <
+          QApplication::startDragDistance();
+  m_sinceDoubleClick.invalidate();
+  if (!triple) {
+    m_held = {};
+    m_heldByTripleClick = false;
+    QPlainTextEdit::mousePressEvent(event);
+    return;
+  }
+  // Not handed on: pressed inside the selection, the toolkit would take it for the start
+  // of a drag and drop the selection on release.
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  m_held = {0, end.position()};
+  m_heldByTripleClick = true;
+  SelectSpan(m_held);
+}
+
+void TextBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    m_sinceDoubleClick.start();
+    m_doubleClickAt = event->position().toPoint();
+    const QTextCursor at = cursorForPosition(m_doubleClickAt);
+    const QTextBlock block = at.block();
+    const TextSpan number = NumberAt(block.text(), at.positionInBlock());
+    if (!number.Empty()) {
+      // The toolkit's own double-click takes the point and the exponent's sign for word
+      // breaks, and selects only part of the number.
+      m_held = {block.position() + number.first, block.position() + number.last};
+      SelectSpan(m_held);
+      return;
+    }
+  }
+  m_held = {};
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TextBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (m_held.Empty() || !(event->buttons() & Qt::LeftButton)) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    return;
+  }
+  // Dragging on from a double- or triple-click keeps what the click chose and extends it.
+  const qsizetype at = cursorForPosition(event->position().toPoint()).position();
+  if (at >= m_held.first && at <= m_held.last) {
+    SelectSpan(m_held);
+    return;
+  }
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(at < m_held.first ? m_held.last : m_held.first));
+  cursor.setPosition(static_cast<int>(at), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  m_held = {};
+  if (!m_heldByTripleClick) {
+    QPlainTextEdit::mouseReleaseEvent(event);  // also offers the selection to middle-click paste
+    return;
+  }
+  m_heldByTripleClick = false;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection() && textCursor().hasSelection())
+    clipboard->setText(textCursor().selectedText(), QClipboard::Selection);
+}
+
+void TextBoxWidget::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  ShowWholeTextWhenClipped();
+}
+
+void TextBoxWidget::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ShowWholeTextWhenClipped();
+}
+
+bool TextBoxWidget::Clipped() const {
+  QTextBlock block = document()->firstBlock();
+  if (document()->isEmpty() || !block.isValid()) return false;
+  blockBoundingRect(block);  // lays the block out if it is not yet
+  const QTextLayout* layout = block.layout();
+  if (layout == nullptr || layout->lineCount() == 0) return false;
+  // The lines the box shows; one too short for a whole line still shows the first.
+  const qreal room = viewport()->height() - 2 * document()->documentMargin();
+  const int shown = std::max(1, static_cast<int>(room / layout->lineAt(0).height()));
+  int lines = 0;
+  for (; block.isValid(); block = block.next()) {
+    blockBoundingRect(block);
+    lines += block.layout()->lineCount();
+    if (lines > shown) return true;
+  }
+  return false;
+}
+
+void TextBoxWidget::ShowWholeTextWhenClipped() {
+  ShowWholeText(*this, m_description, Clipped() ? toPlainText() : QString());
+}
+
+void LineBoxWidget::SetDescription(const QString& description) {
+  m_description = description;
+  ShowWholeTextWhenClipped();
+}
+
+void LineBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);  // keeps its triple-click, which selects all
+  if (event->button() != Qt::LeftButton) return;
+  const TextSpan number = NumberAt(text(), cursorPositionAt(event->position().toPoint()));
+  if (!number.Empty())
+    setSelection(static_cast<int>(number.first), static_cast<int>(number.last - number.first));
+}
+
+void LineBoxWidget::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  ShowWholeTextWhenClipped();
+}
+
+void LineBoxWidget::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ShowWholeTextWhenClipped();
+}
+
+bool LineBoxWidget::Clipped() const {
+  const QString shown = displayText();
+  if (shown.isEmpty()) return false;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  room = room.marginsRemoved(textMargins());
+  constexpr int kSideMargin = 2;  // what the line edit keeps clear at either end
+  const int width = room.width() - 2 * kSideMargin;
+  // Every character takes a pixel at least: a long text is clipped without measuring it.
+  if (shown.size() > width) return true;
+  return fontMetrics().horizontalAdvance(shown) > width;
+}
+
+void LineBoxWidget::ShowWholeTextWhenClipped() {
+  ShowWholeText(*this, m_description, Clipped() ? text() : QString());
 }
 
 }  // namespace ui

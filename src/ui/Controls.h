@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -64,24 +65,66 @@ inline constexpr qsizetype kPasteLimit = 1000;
 // an empty text.
 QString PastedText(const QMimeData* source);
 
+// The characters [first, last) of a text.
+struct TextSpan {
+  qsizetype first = 0;
+  qsizetype last = 0;
+  bool Empty() const { return first >= last; }
+};
+
+// The number that touches caret position `position` of `text`, as a double-click selects
+// it: sign, digits, point and an exponent with its digits ("1.5E-07") are one word, so
+// the selection is the number that ParseNumber would read there. Empty where no number
+// touches the position.
+TextSpan NumberAt(const QString& text, qsizetype position);
+
 // A multi-line text box without scroll bars.
+//
+// Reading and retyping values: entered from the keyboard the box selects its whole text,
+// so typing replaces the value; a double-click selects the whole number under the
+// pointer, a triple-click the whole text. A text that does not fit the box is shown
+// whole in its tooltip and its accessible description; one that fits has neither.
 class TextBoxWidget : public QPlainTextEdit {
  public:
   explicit TextBoxWidget(QWidget* parent);
   std::function<bool(int)> onKeyPress;
+  // The box's own accessible description (the unit its caption abbreviates); a clipped
+  // text is added to it.
+  void SetDescription(const QString& description);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Every paste (keys, middle button, context menu) and every drop comes through these.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Selection and reading (see above).
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void SelectSpan(TextSpan span);  // the caret at its start, where the value begins
+  bool Clipped() const;
+  void ShowWholeTextWhenClipped();
+
+  QString m_description;
+  QElapsedTimer m_sinceDoubleClick;  // a press soon after, nearby, is a triple-click
+  QPoint m_doubleClickAt;
+  TextSpan m_held;  // chosen by a double- or triple-click while the button is still down
+  bool m_heldByTripleClick = false;
 };
 
-// A one-line text box.
+// A one-line text box, with the same reading aids as TextBoxWidget (the toolkit's line
+// edit already selects all when tabbed into and on a triple-click).
 class LineBoxWidget : public QLineEdit {
  public:
   explicit LineBoxWidget(QWidget* parent);
   std::function<bool(int)> onKeyPress;
+  void SetDescription(const QString& description);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -91,9 +134,18 @@ class LineBoxWidget : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
+  // Selection and reading.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
   bool PasteKey(QKeyEvent* event);  // true when the key was a paste, now done
   void Paste(QClipboard::Mode mode);
+  bool Clipped() const;
+  void ShowWholeTextWhenClipped();
+
+  QString m_description;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
@@ -22,6 +23,13 @@ QString Q(std::string_view text) {
 }
 
 QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// Read bare, rich text loses what its look says: a raised 12 after 10 would be "1012".
+constexpr char kSpokenName[] = "quantoraSpokenName";
+void NameAsSpoken(QLabel& label) {
+  label.setAccessibleName(SpokenText(label.text()));
+  label.setProperty(kSpokenName, true);
+}
 
 
 // An outline drawn over whatever lies beneath it; it takes no input.
@@ -61,6 +69,7 @@ constexpr int kTitleBar = 22;
 }  // namespace
 
 Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.controlBox)) {
+  InstallFormAccessibility();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
@@ -105,6 +114,11 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   if (!style.accessibleDescription.empty())
     label->setAccessibleDescription(Q(style.accessibleDescription));
+  if (!style.accessibleName.empty())
+    label->setAccessibleName(Q(style.accessibleName));
+  else if (style.richText)
+    NameAsSpoken(*label);
+  if (style.readByAnother) ReadByAnother(*label);
   return Label(label);
 }
 
@@ -252,14 +266,22 @@ void Button::SetDescription(std::string_view description) {
   m_widget->setAccessibleDescription(Q(description));
 }
 
-void Label::SetText(std::string_view text) { m_widget->setText(Q(text)); }
+void Label::SetText(std::string_view text) {
+  m_widget->setText(Q(text));
+  if (m_widget->property(kSpokenName).toBool()) NameAsSpoken(*m_widget);
+}
 std::string Label::Text() const { return m_widget->text().toStdString(); }
 void Label::SetVisible(bool visible) { m_widget->setVisible(visible); }
 
 void TextBox::SetText(std::string_view text) {
   const QString value = Q(text);
   if (m_multi) {
-    if (m_multi->toPlainText() != value) m_multi->setPlainText(value);
+    if (m_multi->toPlainText() != value) {
+      m_multi->setPlainText(value);
+      // In the box being typed into, typing goes on after the new text, as in a one-line
+      // box; elsewhere the caret stays at the start, where the value begins.
+      if (m_multi->hasFocus()) m_multi->moveCursor(QTextCursor::End);
+    }
   } else if (m_line->text() != value) {
     m_line->setText(value);
   }
@@ -272,6 +294,12 @@ void TextBox::SetFocus() {
     m_multi->setFocus(Qt::OtherFocusReason);
   else
     m_line->setFocus(Qt::OtherFocusReason);
+}
+void TextBox::SetDescription(std::string_view description) {
+  if (m_multi)
+    m_multi->SetDescription(Q(description));
+  else
+    m_line->SetDescription(Q(description));
 }
 void TextBox::OnKeyPress(std::function<bool(int)> handler) {
   if (m_multi)

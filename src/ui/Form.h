@@ -113,6 +113,9 @@ class TextBox {
   // (ui::kEnterKey, kBackspaceKey, kEscapeKey for those keys, ui/Keys.h). Return true to
   // consume the key; false lets it act as ordinary typing.
   void OnKeyPress(std::function<bool(int keyCode)> handler);
+  // The box's accessible description, beside its name (the unit a caption abbreviates).
+  // While the text does not fit the box, the whole text comes first.
+  void SetDescription(std::string_view description);
   explicit operator bool() const { return m_multi != nullptr || m_line != nullptr; }
 
  private:
@@ -160,6 +163,12 @@ struct LabelStyle {
   // A label whose text changes at run time keeps its live text as its accessible name;
   // give it a fixed description instead ("Readout").
   std::string accessibleDescription;
+  // What a screen reader reads instead of the text. Left empty, rich text reads as it
+  // looks: a raised 12 after 10 as "10^12".
+  std::string accessibleName;
+  // Drawn, but not met by a screen reader on its own: another label's accessible name
+  // already reads it (a name set in two labels).
+  bool readByAnother = false;
 };
 
 struct TextBoxStyle {

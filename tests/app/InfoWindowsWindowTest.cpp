@@ -1,6 +1,7 @@
 // The start screen and the Info, Help and SI Prefixes windows, built by the real shell and
 // driven with real key events.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -102,6 +103,14 @@ QTextTable* FirstTable(const QTextDocument& document) {
   return nullptr;
 }
 
+// What a screen reader is told of a control.
+QString SpokenName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+std::string SpokenDescription(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
+}
+
 // The content of a rich-text area fits the area: the label does not need to be taller,
 // and no line is wider than the label.
 void ExpectContentFits(const QLabel* label) {
@@ -170,6 +179,13 @@ TEST_F(InfoWindowsTest, HelpTextBulletsTheStepsAndRaisesBothExponents) {
   EXPECT_THAT(RaisedRuns(document), ::testing::ElementsAre("12", "12"));
   EXPECT_EQ(RunsOf(blocks[7]).raised, "1212") << "both in the last paragraph";
   ExpectContentFits(text);
+
+  // A screen reader hears the raised exponents as such, never "2 x 1012".
+  EXPECT_EQ(Lines(SpokenName(text)).back(),
+            "If entering a value requiring the use of scientific notation, e.g. 2 x 10^12 , "
+            "use the \"E\" notation. For example, 2 x 10^12 would be entered as 2E12.");
+  EXPECT_EQ(Lines(SpokenName(text)).front(), "To convert units,");
+  EXPECT_EQ(SpokenDescription(text), "Help text");
 }
 
 // --- The prefix table ----------------------------------------------------------------------
@@ -218,6 +234,14 @@ TEST_F(InfoWindowsTest, PrefixTableRunsFromTeraToAtto) {
     EXPECT_EQ(cellBlock(r, 2).text().toStdString(), expected.symbol);
   }
   ExpectContentFits(picture);
+
+  // Read aloud: the heading, then one row a line, the exponent after a caret.
+  std::vector<std::string> spoken = {"Prefixes and Their Symbols in the SI System"};
+  for (const Row& row : kRows) {
+    const std::string power = *row.exponent ? std::string("10^") + row.exponent : "10";
+    spoken.push_back(power + " " + row.prefix + " " + row.symbol);
+  }
+  EXPECT_EQ(Lines(SpokenName(picture)), spoken);
 }
 
 // --- The stone picture ---------------------------------------------------------------------
@@ -279,7 +303,18 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
     ASSERT_NE(rest, nullptr);
 
     EXPECT_EQ((PlainText(square) + PlainText(rest)).toStdString(), "Quantora");
-    EXPECT_EQ(square->accessibleDescription().toStdString(), "Quantora logo");
+    // One name to a screen reader, not "Q" and then "uantora".
+    EXPECT_EQ(SpokenName(square).toStdString(), "Quantora");
+    EXPECT_EQ(SpokenDescription(square), "Quantora logo");
+    QAccessibleInterface* accessibleWindow = QAccessible::queryAccessibleInterface(window);
+    EXPECT_GE(accessibleWindow->indexOfChild(QAccessible::queryAccessibleInterface(square)), 0);
+    EXPECT_EQ(accessibleWindow->indexOfChild(QAccessible::queryAccessibleInterface(rest)), -1);
+    for (int i = 0; i < accessibleWindow->childCount(); ++i) {
+      const QString name = accessibleWindow->child(i)->text(QAccessible::Name);
+      EXPECT_FALSE(!name.isEmpty() && name != QLatin1String("Quantora") &&
+                   QStringLiteral("Quantora").contains(name))
+          << "a part of the name read on its own: " << name.toStdString();
+    }
     EXPECT_EQ(square->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(rest->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_TRUE(QRect(0, 0, stone.width, stone.height).contains(square->geometry()));
@@ -367,6 +402,22 @@ TEST_F(InfoWindowsTest, TitleBarsOfferOnlyWhatEachWindowAllowsAndControlsFitInsi
       EXPECT_TRUE(m_registry.IsOpen(c.id));
       EXPECT_TRUE(window->isVisible()) << "no close box: only its buttons close it";
     }
+  }
+}
+
+// Every window of the program is a window to a screen reader (AT-SPI "frame"), named by
+// its caption, or by the program's name where it has none.
+TEST_F(InfoWindowsTest, EveryWindowIsReadAsAWindow) {
+  for (int w = 0; w < app::kWindowCount; ++w) {
+    SCOPED_TRACE(w);
+    QWidget* window = OpenWindow(static_cast<WindowId>(w));
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    const QString caption = window->windowTitle();
+    EXPECT_EQ(accessible->text(QAccessible::Name),
+              caption.isEmpty() ? QStringLiteral("Quantora") : caption);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "numbers/DisplaySettings.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
 
@@ -357,23 +358,44 @@ TEST_F(ConverterWindowTest, ClearMenuAndQuitThroughClicks) {
   }
 }
 
-// Tab walks the boxes in index order, panel by panel, then the buttons.
-TEST_F(ConverterWindowTest, TabOrderIsTheBoxesThenTheButtons) {
+// Tab walks every window in reading order: down the left column, then down the right
+// (panel by panel in Energy and Power), then the buttons row by row, and round again.
+TEST_F(ConverterWindowTest, TabFollowsReadingOrderInEveryWindow) {
   struct Case {
     const char* name;
     const ConverterWindowTable& table;
     std::vector<std::string> order;
   };
-  std::vector<std::string> length;
-  for (int i = 0; i < 18; ++i) length.push_back(BoxName("c", i));
-  length.insert(length.end(), {"Command2", "Command3", "Command1", "c(0)"});
-  std::vector<std::string> energy;
-  for (int i = 0; i < 8; ++i) energy.push_back(BoxName("c", i));
-  for (int i = 0; i < 6; ++i) energy.push_back(BoxName("d", i));
-  energy.insert(energy.end(), {"Command1", "Command2", "Command3", "c(0)"});
+  auto boxes = [](const char* array, std::vector<int> indices) {
+    std::vector<std::string> names;
+    for (int i : indices) names.push_back(BoxName(array, i));
+    return names;
+  };
+  auto upTo = [&](const char* array, int count) {
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i) indices.push_back(i);
+    return boxes(array, indices);
+  };
+  auto then = [](std::vector<std::string> first, const std::vector<std::string>& rest) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+  };
+  const std::vector<std::string> quitClearMenu = {"Command3", "Command1", "Command2"};
   const Case cases[] = {
-      {"Length", LengthTable(), length},
-      {"Energy and power", EnergyPowerTable(), energy},
+      {"Length: Parsecs above Light years, Points and Picas ending the left column",
+       LengthTable(),
+       then(boxes("c", {0, 1, 2, 3, 4, 5, 7, 6, 16, 17, 8, 9, 10, 11, 12, 13, 14, 15}),
+            {"Command2", "Command3", "Command1"})},
+      {"Volume", VolumeTable(), then(upTo("c", 14), quitClearMenu)},
+      {"Mass", MassTable(), then(upTo("c", 10), quitClearMenu)},
+      {"Area", AreaTable(), then(upTo("c", 12), quitClearMenu)},
+      {"Time", TimeTable(), then(upTo("c", 12), quitClearMenu)},
+      {"Temperature", TemperatureTable(), then(upTo("c", 4), quitClearMenu)},
+      {"Velocity", VelocityTable(), then(upTo("c", 8), quitClearMenu)},
+      {"Energy and power: the energy frame, the power frame, Clear and Menu, then Quit",
+       EnergyPowerTable(),
+       then(then(upTo("c", 8), upTo("d", 6)), {"Command1", "Command2", "Command3"})},
+      {"Pressure", PressureTable(), then(upTo("c", 10), quitClearMenu)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,12 +403,158 @@ TEST_F(ConverterWindowTest, TabOrderIsTheBoxesThenTheButtons) {
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     std::vector<std::string> seen = {QApplication::focusWidget()->objectName().toStdString()};
-    for (std::size_t i = 1; i < c.order.size(); ++i) {
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       seen.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
-    EXPECT_EQ(seen, c.order);
+    EXPECT_EQ(seen, then(c.order, {c.order.front()}));
   }
+}
+
+// Entered from the keyboard, a filled box has its whole text selected, so typing replaces
+// the value instead of running on after it («3.60000100»); a click places the caret.
+TEST_F(ConverterWindowTest, TypingIntoABoxEnteredByTabReplacesItsValue) {
+  struct Case {
+    const char* name;
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Tab from Meters/ Second", 1, Qt::Key_Tab, Qt::NoModifier},
+      {"Shift+Tab from Knots", 3, Qt::Key_Backtab, Qt::ShiftModifier},
+  };
+  Open(VelocityTable());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickButton("Command1");
+    TypeOver("c", 1, "1");
+    PressEnter("c", 1);
+    ASSERT_EQ(Box("c", 2)->toPlainText().toStdString(), "3.60000");
+    Click(Box("c", c.from)->viewport());
+    QTest::keyClick(Box("c", c.from), c.key, c.modifiers);
+    ASSERT_EQ(QApplication::focusWidget(), Box("c", 2));
+    EXPECT_EQ(Box("c", 2)->textCursor().selectedText().toStdString(), "3.60000");
+
+    QTest::keyClicks(Box("c", 2), QStringLiteral("100"));
+    PressEnter("c", 2);
+    EXPECT_EQ(TextsOf("c", 8), Texts({"2777.77778", "27.77778", "100", "53.99600", "91.13444",
+                                      "1093.61330", "62.13712", "0.08071"}));
+  }
+
+  // A click selects nothing: the caret goes where the pointer is.
+  QPlainTextEdit* knots = Box("c", 3);
+  Click(knots->viewport());
+  EXPECT_EQ(QApplication::focusWidget(), knots);
+  EXPECT_FALSE(knots->textCursor().hasSelection());
+
+  // After Enter rewrote the box typed into, typing goes on after what it shows.
+  TypeOver("c", 3, "007");
+  PressEnter("c", 3);
+  ASSERT_EQ(knots->toPlainText().toStdString(), "7");
+  QTest::keyClicks(knots, QStringLiteral("5"));
+  EXPECT_EQ(knots->toPlainText().toStdString(), "75");
+}
+
+// A double-click selects the number under the pointer whole, point, sign and exponent
+// included: what is typed next replaces all of it.
+TEST_F(ConverterWindowTest, DoubleClickSelectsTheWholeNumber) {
+  Open(VelocityTable());
+  Type("c", 1, "1");
+  PressEnter("c", 1);
+  QPlainTextEdit* kilometersPerHour = Box("c", 2);
+  ASSERT_EQ(kilometersPerHour->toPlainText().toStdString(), "3.60000");
+  testing_support::DoubleClickCharacter(kilometersPerHour, 4);  // a 0 after the point
+  EXPECT_EQ(kilometersPerHour->textCursor().selectedText().toStdString(), "3.60000");
+  QTest::keyClicks(kilometersPerHour, QStringLiteral("100"));
+  PressEnter("c", 2);
+  EXPECT_EQ(Box("c", 6)->toPlainText().toStdString(), "62.13712") << "Miles/ Hour";
+
+  TypeOver("c", 1, "0.00000015");
+  PressEnter("c", 1);
+  QPlainTextEdit* metersPerSecond = Box("c", 1);
+  ASSERT_EQ(metersPerSecond->toPlainText().toStdString(), "1.5E-07");
+  testing_support::DoubleClickCharacter(metersPerSecond, 4);  // the exponent's sign
+  EXPECT_EQ(metersPerSecond->textCursor().selectedText().toStdString(), "1.5E-07");
+}
+
+// A value too long for its box can still be read whole, from its tooltip and its accessible
+// description; a value that fits has neither.
+TEST_F(ConverterWindowTest, AValueThatDoesNotFitIsReadWholeFromItsTooltipAndDescription) {
+  struct Case {
+    const char* name;
+    const ConverterWindowTable& table;
+    int typedInto;
+    int clipped;
+    const char* clippedText;
+    int fits;
+  };
+  const Case cases[] = {
+      {"Fermi after 1 in Miles", LengthTable(), 4, 8, "1609344000000060000.00000", 1},
+      {"Electron Volts after 1 in Kilowatt- hours", EnergyPowerTable(), 5, 4,
+       "22469245220604300000000000.00000", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.table);
+    Type("c", c.typedInto, "1");
+    PressEnter("c", c.typedInto);
+    QPlainTextEdit* clipped = Box("c", c.clipped);
+    ASSERT_EQ(clipped->toPlainText().toStdString(), c.clippedText);
+    EXPECT_EQ(testing_support::AccessibleDescription(clipped), c.clippedText);
+    EXPECT_EQ(testing_support::ShownToolTip(clipped->viewport()), c.clippedText);
+    for (int i : {c.fits, c.typedInto}) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(testing_support::AccessibleDescription(Box("c", i)), "");
+      EXPECT_EQ(testing_support::ShownToolTip(Box("c", i)->viewport()), "");
+    }
+
+    ClickButton("Command1");
+    EXPECT_EQ(testing_support::AccessibleDescription(clipped), "") << "after Clear";
+    EXPECT_EQ(testing_support::ShownToolTip(clipped->viewport()), "") << "after Clear";
+  }
+}
+
+// A unit whose caption abbreviates it is described to a screen reader; its name stays the
+// caption. A clipped value is read before the unit.
+constexpr UnitRule kDescribedUnits[] = {
+    {"Feet:", {960, 600, 2412, 384}, {300, 660, 600, 264}},
+    {"AU:", {960, 1200, 2412, 384}, {300, 1260, 600, 264},
+     [](double v) { return v / 1e30; },
+     [](double h) { return h * 1e30; },
+     "astronomical units"},
+};
+constexpr int kDescribedVisitOrder[] = {1};
+constexpr ConverterPanel kDescribedPanels[] = {{"c", 0, kDescribedUnits, kDescribedVisitOrder}};
+constexpr ConverterWindowTable kDescribedTable{
+    .name = "Form99",
+    .caption = "Described units",
+    .frame = {0, 0, 4000, 3000},
+    .panels = kDescribedPanels,
+    .clearButton = {300, 2000, 1092, 492},
+    .menuButton = {1500, 2000, 1092, 492},
+    .quitButton = {2700, 2000, 1092, 492},
+};
+
+TEST_F(ConverterWindowTest, AbbreviatedUnitsAreDescribedAndKeepTheirNames) {
+  Open(kDescribedTable);
+  QPlainTextEdit* feet = Box("c", 0);
+  QPlainTextEdit* au = Box("c", 1);
+  EXPECT_EQ(au->accessibleName().toStdString(), "AU");
+  EXPECT_EQ(testing_support::AccessibleDescription(au), "astronomical units");
+  EXPECT_EQ(testing_support::AccessibleDescription(feet), "") << "no unit description";
+  EXPECT_EQ(testing_support::ShownToolTip(au->viewport()), "") << "empty, it fits";
+
+  Type("c", 0, "1");
+  PressEnter("c", 0);
+  const std::string whole = "1000000000000000000000000000000.00000";
+  ASSERT_EQ(au->toPlainText().toStdString(), whole);
+  EXPECT_EQ(testing_support::AccessibleDescription(au), whole + " astronomical units");
+  EXPECT_EQ(testing_support::ShownToolTip(au->viewport()), whole);
+  EXPECT_EQ(au->accessibleName().toStdString(), "AU");
+
+  ClickButton("Command1");
+  EXPECT_EQ(testing_support::AccessibleDescription(au), "astronomical units");
 }
 
 // Every unit of every table becomes a box named after its array and index, with its label

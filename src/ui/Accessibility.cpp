@@ -1,0 +1,95 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextTable>
+#include <QVariant>
+
+#include "ui/FormWidget.h"
+
+namespace ui {
+namespace {
+
+constexpr char kReadByAnother[] = "quantoraReadByAnother";
+
+// A plain QWidget reads as a "filler"; a Form is a window of its own.
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Children();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    auto* widget = qobject_cast<QWidget*>(child->object());
+    return widget ? static_cast<int>(Children().indexOf(widget)) : -1;
+  }
+
+ private:
+  QList<QWidget*> Children() const {
+    QList<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* control = qobject_cast<QWidget*>(object);
+      if (control && !control->isWindow() && !IsReadByAnother(*control)) children << control;
+    }
+    return children;
+  }
+};
+
+QAccessibleInterface* FormFactory(const QString&, QObject* object) {
+  // FormWidget has no meta-object of its own, so its class is told by its C++ type.
+  if (auto* form = dynamic_cast<FormWidget*>(object)) return new FormAccessible(form);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallFormAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(FormFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void ReadByAnother(QWidget& control) { control.setProperty(kReadByAnother, true); }
+
+bool IsReadByAnother(const QWidget& control) {
+  return control.property(kReadByAnother).toBool();
+}
+
+QString SpokenText(const QString& html) {
+  QTextDocument document;
+  document.setHtml(html);
+  QString spoken;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.length() <= 1) continue;  // empty, as around a table: nothing to say
+    if (!spoken.isEmpty()) {
+      const QTextCursor at(block);
+      const QTextTable* table = at.currentTable();
+      const bool laterCell = table != nullptr && table->cellAt(at).column() > 0;
+      spoken += laterCell ? u' ' : u'\n';
+    }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        spoken += u'^';
+      spoken += fragment.text();
+    }
+  }
+  spoken.replace(QChar::LineSeparator, u'\n');
+  spoken.replace(QChar::Nbsp, u' ');
+  return spoken;
+}
+
+}  // namespace ui

@@ -1,0 +1,198 @@
+// Selecting and reading the values in text boxes, through real boxes on a real Form with
+// real mouse events: what a double- and a triple-click select, and how a value that does
+// not fit its box can still be read whole.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/ReadingAids.h"
+#include "support/TestDoubles.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace {
+
+using testing_support::AccessibleDescription;
+using testing_support::ShownToolTip;
+
+// Exposes where the line edit draws its caret, to click at a given character.
+class ProbedLineBox : public ui::LineBoxWidget {
+ public:
+  using ui::LineBoxWidget::LineBoxWidget;
+  QPoint MiddleOfCharacter(int index) {
+    setCursorPosition(index);
+    const QPoint left = cursorRect().center();
+    setCursorPosition(index + 1);
+    return QPoint((left.x() + cursorRect().center().x()) / 2, left.y());
+  }
+};
+
+class TextBoxTest : public ::testing::Test {
+ protected:
+  TextBoxTest() { Build(); }
+
+  // A fresh window: clicks on the last one are forgotten.
+  void Build() {
+    m_form.reset();
+    m_form = std::make_unique<ui::Form>(ui::FormSpec{"Form1", "Boxes", {0, 0, 6000, 3000}});
+    m_handle = m_form->AddTextBox("c(0)", "Feet", {120, 120, 2412, 360},
+                                  {.font = {"Times New Roman", 10.2}});
+    m_lineHandle = m_form->AddTextBox("decimal", "Decimal places", {120, 720, 2412, 384},
+                                      {.font = {"Times New Roman", 12}, .multiLine = false});
+    m_box = testing_support::Find<QPlainTextEdit>(*m_form, "c(0)");
+    m_line = new ProbedLineBox(m_form->Widget());
+    m_line->setGeometry(8, 100, 160, 26);
+    m_form->Show();
+  }
+
+  std::unique_ptr<ui::Form> m_form;
+  ui::TextBox m_handle;
+  ui::TextBox m_lineHandle;
+  QPlainTextEdit* m_box = nullptr;
+  ProbedLineBox* m_line = nullptr;
+};
+
+// What a double-click in the middle of a character selects, in either kind of box.
+TEST_F(TextBoxTest, DoubleClickSelectsTheWholeNumberUnderThePointer) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int character;
+    const char* selected;
+  };
+  const Case cases[] = {
+      {"a digit after the point", "3.60000", 4, "3.60000"},
+      {"the point itself", "3.60000", 1, "3.60000"},
+      {"the sign of a negative exponent", "1.5E-07", 4, "1.5E-07"},
+      {"the letter of a positive exponent", "1.5E+07", 3, "1.5E+07"},
+      {"a lowercase exponent without sign", "2e12", 3, "2e12"},
+      {"the sign before the number", "-2.5", 0, "-2.5"},
+      {"a number after the blank Clear leaves", " 25", 2, "25"},
+      {"the second of two numbers", "12 34.5", 6, "34.5"},
+      {"a number that runs into letters", "12abc", 0, "12"},
+      {"an E with no digits after it is no exponent", "1.5E", 1, "1.5"},
+      {"letters alone: the toolkit's own word", "12 abc", 4, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();  // else the first click could make a triple-click with the last case's
+    {
+      SCOPED_TRACE("multi-line box");
+      m_handle.SetText(c.text);
+      testing_support::DoubleClickCharacter(m_box, c.character);
+      EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), c.selected);
+    }
+    {
+      SCOPED_TRACE("one-line box");
+      m_line->setText(QString::fromUtf8(c.text));
+      testing_support::MultiClick(m_line, m_line->MiddleOfCharacter(c.character));
+      EXPECT_EQ(m_line->selectedText().toStdString(), c.selected);
+    }
+  }
+}
+
+// Typing after a double-click replaces the number, and a hand that moves a pixel while
+// the button is still down keeps the whole number selected.
+TEST_F(TextBoxTest, WhatTheDoubleClickChoseSurvivesAJitterAndIsReplacedByTyping) {
+  m_handle.SetText("1.5E-07");
+  const QPoint at = testing_support::MiddleOfCharacter(m_box, 2);
+  QWidget* viewport = m_box->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseMove(viewport, at + QPoint(1, 1));
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "1.5E-07") << "while held";
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(1, 1));
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "1.5E-07") << "released";
+
+  QTest::keyClicks(m_box, QStringLiteral("42"));
+  EXPECT_EQ(m_box->toPlainText().toStdString(), "42");
+}
+
+TEST_F(TextBoxTest, TripleClickSelectsTheWholeText) {
+  m_handle.SetText("12 x 3.5E2");
+  testing_support::TripleClickCharacter(m_box, 8);
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12 x 3.5E2");
+
+  // A pasted second line is part of the whole text too.
+  m_handle.SetText("12\n34");
+  testing_support::TripleClickCharacter(m_box, 0);
+  EXPECT_EQ(m_box->textCursor().selectedText(), QStringLiteral("12\u202934"));
+}
+
+// A value that does not fit is read whole from the tooltip and the accessible description,
+// after the box's own description; one that fits changes neither.
+TEST_F(TextBoxTest, OnlyAClippedTextGetsATooltipAndADescription) {
+  const std::string fits = "5280.00000";
+  const std::string tooLong = "1609344000000060000000000.00000";
+  struct Case {
+    const char* name;
+    const char* description;
+    std::string text;
+    std::string tooltip;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a value that fits", "", fits, "", ""},
+      {"a value too long for the box", "", tooLong, tooLong, tooLong},
+      {"a described unit with a value that fits", "astronomical units", fits, "",
+       "astronomical units"},
+      {"a described unit with a value too long", "astronomical units", tooLong, tooLong,
+       tooLong + " astronomical units"},
+      {"a pasted second line is not shown", "", "12\n34", "1234", "12\n34"},
+      {"markup in the text is shown as typed", "", "<b>" + tooLong + "</b>",
+       "<b>" + tooLong + "</b>", "<b>" + tooLong + "</b>"},
+      {"emptied again", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_handle.SetDescription(c.description);
+    m_handle.SetText(c.text);
+    EXPECT_EQ(ShownToolTip(m_box->viewport()), c.tooltip);
+    EXPECT_EQ(AccessibleDescription(m_box), c.told);
+  }
+
+  SCOPED_TRACE("one-line box");
+  QLineEdit* line = testing_support::Find<QLineEdit>(*m_form, "decimal");
+  m_lineHandle.SetText("10");
+  EXPECT_EQ(ShownToolTip(line), "");
+  EXPECT_EQ(AccessibleDescription(line), "");
+  m_lineHandle.SetText(tooLong);
+  EXPECT_EQ(ShownToolTip(line), tooLong);
+  EXPECT_EQ(AccessibleDescription(line), tooLong);
+}
+
+// A narrower box clips what fitted before, and says so at once.
+TEST_F(TextBoxTest, ResizingTheBoxRechecksTheFit) {
+  m_handle.SetText("5280.00000");
+  ASSERT_EQ(AccessibleDescription(m_box), "");
+  m_box->resize(m_box->width() / 3, m_box->height());
+  EXPECT_EQ(AccessibleDescription(m_box), "5280.00000");
+  EXPECT_EQ(ShownToolTip(m_box->viewport()), "5280.00000");
+  m_box->resize(m_box->width() * 3, m_box->height());
+  EXPECT_EQ(AccessibleDescription(m_box), "");
+}
+
+// A pasted megabyte is cut short in the tooltip and the description, and the tooltip keeps
+// to lines a screen can show.
+TEST_F(TextBoxTest, AHugeTextIsCutShortForTheTooltipAndTheDescription) {
+  const std::string huge(1 << 20, '7');
+  m_handle.SetText(huge);
+  const QString told = QString::fromStdString(AccessibleDescription(m_box));
+  EXPECT_EQ(told, QString(1024, u'7') + QChar(0x2026));
+  EXPECT_EQ(ShownToolTip(m_box->viewport()), told.toStdString());
+  const QString tip = m_box->toolTip();
+  for (const QString& line : tip.split(QStringLiteral("<br>")))
+    EXPECT_LE(line.count(u'7'), 64);
+}
+
+}  // namespace
