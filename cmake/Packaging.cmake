@@ -47,6 +47,7 @@ pocket calculator with memory and a Settings window for the number of
 decimal places, trailing zeroes and scientific notation.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripNotes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUANTORA_MAINTAINER}")
@@ -60,3 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
 
 include(CPack)
+
+if(BUILD_TESTING)
+  # The changelog's newest entry is the release being built.
+  add_test(NAME changelog_names_the_version
+    COMMAND sh -c "v=$(dpkg-parsechangelog -l \"$1\" -S Version) && [ \"$v\" = \"$2\" ] || { echo \"the changelog's newest entry is $v, the release $2\"; exit 1; }"
+            sh ${changelog} ${PROJECT_VERSION})
+endif()

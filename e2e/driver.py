@@ -274,13 +274,14 @@ class Window:
 class Program:
     """One run of the program, in a working directory of its own."""
 
-    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT):
+    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT, args=(), env=None):
+        """Starts binary with args in cwd; env, when given, is its whole environment."""
         self.cwd = cwd
         self.timeout = timeout
         self.stderr_path = os.path.join(cwd, "..", os.path.basename(cwd) + ".stderr")
         self._stderr = open(self.stderr_path, "wb")
         self.process = subprocess.Popen(
-            [binary], cwd=cwd, stdin=subprocess.DEVNULL, stdout=self._stderr,
+            [binary, *args], cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=self._stderr,
             stderr=subprocess.STDOUT)
         self._app = None
         self._places = {}
