@@ -365,7 +365,9 @@ class Program:
     def window_captions(self):
         return [w.get_name() for w in self._showing_windows()]
 
-    def window(self, caption, timeout=None):
+    def window(self, caption, timeout=None, on_x=True):
+        """The showing window with this caption; on_x=False for a program on a Wayland
+        display, where the X server has no window to wait for."""
         def probe():
             for w in self._showing_windows():
                 if w.get_name() == caption:
@@ -373,6 +375,8 @@ class Program:
             return None
 
         accessible = self.wait("the window %r" % caption, probe, timeout)
+        if not on_x:
+            return Window(self, accessible, caption)
         place = _place(accessible)
         self.wait("the X server to map the window %r at %r" % (caption, place),
                   lambda: place in mapped_windows(self.process.pid), timeout,

@@ -1,15 +1,18 @@
-"""Where the settings file goes as the program is started: by the desktop entry (as an
-applications menu starts it, in the home directory) and with --config-dir."""
+"""How the program is started: where the settings file goes when the desktop entry starts
+it (as an applications menu does, in the home directory) and with --config-dir, and on
+which display its windows open when there is no X server."""
 
 import configparser
 import os
 import shlex
+import shutil
 import stat
+import subprocess
 import tempfile
 
-from driver import Program
-from steps import (DEFAULT_SETTINGS_FILE, MAIN_MENU, SETTINGS, expect_equal, expect_exit_0,
-                   open_window, to_main_menu)
+from driver import Failure, Program, wait_until
+from steps import (DEFAULT_SETTINGS_FILE, MAIN_MENU, SETTINGS, START_SCREEN, expect_equal,
+                   expect_exit_0, open_window, to_main_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ID = "org.quantora.Quantora.desktop"
@@ -118,3 +121,42 @@ def test_config_dir_reads_and_writes_settings_there(run):
     settings.button("OK").click()
     program.window(MAIN_MENU).button("Quit").click()
     expect_exit_0(program)
+
+
+def press_by_action(button):
+    """Presses a button through its accessible action: there is no X server to click in
+    on a Wayland display."""
+    button.accessible.get_action_iface().do_action(0)
+
+
+def test_without_an_x_display_the_windows_open_on_wayland(run):
+    if shutil.which("weston") is None:
+        raise Failure("weston is missing (scripts/install-deps test installs it)")
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    socket = "wayland-quantora-%d" % os.getpid()
+    log = open(os.path.join(run.root, socket + ".log"), "wb")
+    compositor = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", "--socket=" + socket, "--idle-time=0",
+         "--no-config"], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+    log.close()
+    run.helpers.append(compositor)
+    wait_until("the Wayland compositor's socket",
+               lambda: os.path.exists(os.path.join(runtime, socket)))
+
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+    env["WAYLAND_DISPLAY"] = socket
+    if "ASAN_OPTIONS" in env:
+        # What Qt's Wayland client keeps until exit is allocated inside libwayland-client,
+        # which has no frame pointers: only a full unwind reaches the Qt frame that the
+        # leak suppression names.
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+    program = Program(run.binary, tempfile.mkdtemp(prefix="cwd.", dir=run.root), env=env)
+    run.programs.append(program)
+    start = program.window(START_SCREEN, on_x=False)
+    press_by_action(start.button("OK"))
+    menu = program.window(MAIN_MENU, on_x=False)
+    press_by_action(menu.button("Quit"))
+    expect_exit_0(program)
+    output = program.output()
+    if "platform plugin" in output:
+        raise Failure("Qt complained about its platform plugin\n" + output)

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
   }
   if (!EnterSettingsPlace(line)) return 1;
 
-  const app::DisplayChoice display =
-      app::ChooseDisplay(app::ProcessEnvironment(), app::SystemDisplayProbes(WaylandPluginInstalled));
+  const app::DisplayChoice display = app::ChooseDisplay(
+      app::ProcessEnvironment(), app::SystemDisplayProbes(WaylandPluginInstalled));
   if (!display.error.empty()) {
     PrintError(display.error);
     return 1;

@@ -55,7 +55,9 @@ class ProgramStart : public ::testing::Test {
                                             "HOME=" + (m_root / "home").string(),
                                             "XDG_RUNTIME_DIR=" + (m_root / "runtime").string()};
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-      if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+      if (const char* value = std::getenv(name)) {
+        environment.push_back(std::string(name) + "=" + value);
+      }
     }
     environment.insert(environment.end(), extra.begin(), extra.end());
     std::vector<std::string> argv = {QUANTORA_PROGRAM};
@@ -147,7 +149,8 @@ TEST_F(ProgramStart, AWrongCommandLinePrintsTheUsageOnStandardErrorAndEndsWith2)
       {"one of Qt's options", {"-platform", "offscreen"},
        "quantora: unrecognized option '-platform'"},
       {"an argument", {"settings.qu"}, "quantora: unexpected argument 'settings.qu'"},
-      {"a missing directory", {"--config-dir"}, "quantora: option '--config-dir' needs a directory"},
+      {"a missing directory", {"--config-dir"},
+       "quantora: option '--config-dir' needs a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
