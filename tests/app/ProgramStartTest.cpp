@@ -208,4 +208,17 @@ TEST_F(ProgramStart, ADirectoryThatCannotHoldTheSettingsEndsWith1) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(ProgramStart, AUserConfigDirectoryThatCannotBeMadeIsSaidAndTheStartGoesOn) {
+  std::ofstream(m_root / "file") << "x";
+  const std::string config = (m_root / "file" / "config").string();
+  const Ended ended = Run({"--user-config"}, {"XDG_CONFIG_HOME=" + config});
+  // Started from a menu the windows would still open; here the missing display ends it.
+  EXPECT_EQ(1, ended.status);
+  const std::string firstLine = ended.err.substr(0, ended.err.find('\n') + 1);
+  EXPECT_EQ("quantora: cannot create '" + config +
+                "': Not a directory; the settings stay in the current directory\n",
+            firstLine);
+  EXPECT_NE(std::string::npos, ended.err.find("quantora: no display"));
+}
+
 }  // namespace
