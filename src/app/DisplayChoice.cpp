@@ -46,7 +46,7 @@ struct Displays {
 
   std::string xProblem() const {
     if (xDisplay().empty()) return "DISPLAY is not set";
-    return "the X display '" + xDisplay() + "' does not answer";
+    return "the X display '" + xDisplay() + "' cannot be opened";
   }
   std::string waylandProblem() const {
     const std::string socket = WaylandSocket(environment);
@@ -54,7 +54,12 @@ struct Displays {
       return "the Wayland display" + (socket.empty() ? "" : " '" + socket + "'") +
              " needs Qt's Wayland platform plugin (package qt6-wayland)";
     }
-    if (socket.empty()) return "neither WAYLAND_DISPLAY nor XDG_RUNTIME_DIR is set";
+    if (socket.empty()) {
+      const std::string name = Variable(environment, "WAYLAND_DISPLAY");
+      return name.empty() ? "neither WAYLAND_DISPLAY nor XDG_RUNTIME_DIR is set"
+                          : "XDG_RUNTIME_DIR, where the Wayland display '" + name +
+                                "' would be, is not set";
+    }
     return "no Wayland compositor answers at '" + socket + "'";
   }
 };

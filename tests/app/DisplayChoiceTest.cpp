@@ -65,7 +65,7 @@ TEST(ChooseDisplay, PrefersTheXDisplayAndFallsBackToWayland) {
        "xcb"},
       {"a Wayland session without XWayland",
        {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", kRun}}, {{}, {kSocket}}, "wayland"},
-      {"an X display that does not answer, and Wayland",
+      {"an X display that cannot be opened, and Wayland",
        {{"DISPLAY", ":5"}, {"XDG_RUNTIME_DIR", kRun}}, {{":0"}, {kSocket}}, "wayland"},
       {"the default Wayland socket name", {{"XDG_RUNTIME_DIR", kRun}}, {{}, {kSocket}},
        "wayland"},
@@ -84,14 +84,18 @@ TEST(ChooseDisplay, SaysInOneLineWhichDisplaysItTriedAndWhatToSet) {
        "no display to open the windows on: DISPLAY is not set, and no Wayland compositor "
        "answers at '/run/user/1000/wayland-0'; set DISPLAY to a running X server, or "
        "WAYLAND_DISPLAY to a running Wayland compositor"},
-      {"an X display that does not answer", {{"DISPLAY", ":5"}}, {{":0"}}, "",
-       "no display to open the windows on: the X display ':5' does not answer, and neither "
+      {"an X display that cannot be opened", {{"DISPLAY", ":5"}}, {{":0"}}, "",
+       "no display to open the windows on: the X display ':5' cannot be opened, and neither "
        "WAYLAND_DISPLAY nor XDG_RUNTIME_DIR is set; set DISPLAY to a running X server, or "
        "WAYLAND_DISPLAY to a running Wayland compositor"},
       {"Wayland without Qt's plugin", {{"XDG_RUNTIME_DIR", kRun}}, {{}, {kSocket}, false}, "",
        "no display to open the windows on: DISPLAY is not set, and the Wayland display "
        "'/run/user/1000/wayland-0' needs Qt's Wayland platform plugin (package qt6-wayland); "
        "install qt6-wayland, or set DISPLAY to a running X server"},
+      {"a Wayland name without its runtime directory", {{"WAYLAND_DISPLAY", "wl-1"}}, {}, "",
+       "no display to open the windows on: DISPLAY is not set, and XDG_RUNTIME_DIR, where the "
+       "Wayland display 'wl-1' would be, is not set; set DISPLAY to a running X server, or "
+       "WAYLAND_DISPLAY to a running Wayland compositor"},
       {"an empty DISPLAY counts as none", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "/tmp/wl"}},
        {{""}}, "",
        "no display to open the windows on: DISPLAY is not set, and no Wayland compositor "
@@ -121,7 +125,7 @@ TEST(ChooseDisplay, AUsersQtPlatformAlwaysWins) {
       {"an unknown platform is Qt's business", with("xcb;vnc", {}), none, ""},
       {"an empty value is no choice", both, waylandOnly, "wayland"},
       {"xcb without its display", with("xcb", {{"DISPLAY", ":3"}}), none, "",
-       "QT_QPA_PLATFORM is 'xcb', but the X display ':3' does not answer; set DISPLAY to a "
+       "QT_QPA_PLATFORM is 'xcb', but the X display ':3' cannot be opened; set DISPLAY to a "
        "running X server, or unset QT_QPA_PLATFORM"},
       {"wayland is not replaced by a working X display", with("wayland", both), xOnly, "",
        "QT_QPA_PLATFORM is 'wayland', but no Wayland compositor answers at "

@@ -178,11 +178,11 @@ TEST_F(ProgramStart, NoReachableDisplayIsOneLineAndStatus1NeverAnAbort) {
        "compositor answers at '" + socket + "'; set DISPLAY to a running X server, or "
        "WAYLAND_DISPLAY to a running Wayland compositor\n"},
       {"an X display that is not there", {}, {"DISPLAY=:987"},
-       "quantora: no display to open the windows on: the X display ':987' does not answer, "
+       "quantora: no display to open the windows on: the X display ':987' cannot be opened, "
        "and no Wayland compositor answers at '" + socket + "'; set DISPLAY to a running X "
        "server, or WAYLAND_DISPLAY to a running Wayland compositor\n"},
       {"the user's X11 platform", {"--user-config"}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:987"},
-       "quantora: QT_QPA_PLATFORM is 'xcb', but the X display ':987' does not answer; set "
+       "quantora: QT_QPA_PLATFORM is 'xcb', but the X display ':987' cannot be opened; set "
        "DISPLAY to a running X server, or unset QT_QPA_PLATFORM\n"},
       {"the user's Wayland platform", {}, {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wl-9"},
        "quantora: QT_QPA_PLATFORM is 'wayland', but no Wayland compositor answers at '" +
