@@ -274,13 +274,14 @@ class Window:
 class Program:
     """One run of the program, in a working directory of its own."""
 
-    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT):
+    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT, args=(), env=None):
+        """Starts binary with args in cwd; env, when given, is its whole environment."""
         self.cwd = cwd
         self.timeout = timeout
         self.stderr_path = os.path.join(cwd, "..", os.path.basename(cwd) + ".stderr")
         self._stderr = open(self.stderr_path, "wb")
         self.process = subprocess.Popen(
-            [binary], cwd=cwd, stdin=subprocess.DEVNULL, stdout=self._stderr,
+            [binary, *args], cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=self._stderr,
             stderr=subprocess.STDOUT)
         self._app = None
         self._places = {}
@@ -364,7 +365,9 @@ class Program:
     def window_captions(self):
         return [w.get_name() for w in self._showing_windows()]
 
-    def window(self, caption, timeout=None):
+    def window(self, caption, timeout=None, on_x=True):
+        """The showing window with this caption; on_x=False for a program on a Wayland
+        display, where the X server has no window to wait for."""
         def probe():
             for w in self._showing_windows():
                 if w.get_name() == caption:
@@ -372,6 +375,8 @@ class Program:
             return None
 
         accessible = self.wait("the window %r" % caption, probe, timeout)
+        if not on_x:
+            return Window(self, accessible, caption)
         place = _place(accessible)
         self.wait("the X server to map the window %r at %r" % (caption, place),
                   lambda: place in mapped_windows(self.process.pid), timeout,
