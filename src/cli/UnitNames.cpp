@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "converters/ConverterTables.h"
 
@@ -174,33 +173,24 @@ std::string NameKey(std::string_view name) {
 UnitDirectory::UnitDirectory() : UnitDirectory(converters::AllConverterTables()) {}
 
 UnitDirectory::UnitDirectory(std::span<const converters::ConverterWindowTable* const> tables) {
-  for (const converters::ConverterWindowTable* table : tables) {
-    for (std::size_t p = 0; p < table->panels.size(); ++p) {
-      for (std::size_t u = 0; u < table->panels[p].Size(); ++u) {
-        const std::size_t index = m_units.size();
-        const UnitRef unit{table, p, u};
-        m_units.push_back(unit);
-        const std::string caption = UnitCaption(unit.Rule().caption);
-        m_entries.push_back({NameKey(caption), caption, index});
-        for (const std::string_view name : ListedNames(unit.Rule()))
-          m_entries.push_back({NameKey(name), std::string(name), index});
-      }
-    }
-  }
-  std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-    return a.key != b.key ? a.key < b.key : a.unit < b.unit;
-  });
+  for (const converters::ConverterWindowTable* table : tables)
+    for (std::size_t p = 0; p < table->panels.size(); ++p)
+      for (std::size_t u = 0; u < table->panels[p].Size(); ++u) m_units.push_back({table, p, u});
 }
 
+// A conversion looks up one or two names once and ends: comparing with each unit's names
+// in turn costs less than building an index first.
 std::vector<UnitRef> UnitDirectory::Find(std::string_view name) const {
   const std::string key = NameKey(name);
   std::vector<UnitRef> found;
   if (key.empty()) return found;
-  auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                             [](const Entry& e, const std::string& k) { return e.key < k; });
-  for (; it != m_entries.end() && it->key == key; ++it) {
-    const UnitRef& unit = m_units[it->unit];
-    if (found.empty() || !(found.back() == unit)) found.push_back(unit);
+  for (const UnitRef& unit : m_units) {
+    bool matches = NameKey(unit.Rule().caption) == key;
+    for (const std::string_view listed : ListedNames(unit.Rule())) {
+      if (matches) break;
+      matches = NameKey(listed) == key;
+    }
+    if (matches) found.push_back(unit);
   }
   return found;
 }
@@ -210,32 +200,39 @@ std::vector<NameSuggestion> UnitDirectory::Closest(std::string_view name,
   const std::string key = NameKey(name);
   if (key.empty() || limit == 0) return {};
   const std::size_t allowed = SlipsAllowed(key.size());
-  // The best name of each unit: fewest slips, then the shorter name.
-  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-  std::vector<std::size_t> best(m_units.size(), kNone);
-  std::vector<const Entry*> bestEntry(m_units.size(), nullptr);
-  for (const Entry& entry : m_entries) {
-    std::size_t slips = Distance(key, entry.key, allowed);
-    // The start of a longer name ("nautical", "cubic") comes after every slip.
-    if (slips > allowed) {
-      if (key.size() < 4 || !entry.key.starts_with(key)) continue;
-      slips = allowed + 1;
-    }
-    const Entry* current = bestEntry[entry.unit];
-    if (slips < best[entry.unit] ||
-        (slips == best[entry.unit] && entry.key.size() < current->key.size())) {
-      best[entry.unit] = slips;
-      bestEntry[entry.unit] = &entry;
+  struct Best {
+    std::size_t unit;
+    std::size_t slips;
+    std::string spelled;
+    std::size_t keySize;
+  };
+  std::vector<Best> best;
+  for (std::size_t u = 0; u < m_units.size(); ++u) {
+    const converters::UnitRule& rule = m_units[u].Rule();
+    std::vector<std::string> names = {UnitCaption(rule.caption)};
+    for (const std::string_view listed : ListedNames(rule)) names.emplace_back(listed);
+    for (std::string& spelled : names) {
+      const std::string candidate = NameKey(spelled);
+      std::size_t slips = Distance(key, candidate, allowed);
+      // The start of a longer name ("nautical", "cubic") comes after every slip.
+      if (slips > allowed) {
+        if (key.size() < 4 || !candidate.starts_with(key)) continue;
+        slips = allowed + 1;
+      }
+      // The best name of each unit: fewest slips, then the shorter name.
+      if (best.empty() || best.back().unit != u) {
+        best.push_back({u, slips, std::move(spelled), candidate.size()});
+      } else if (slips < best.back().slips ||
+                 (slips == best.back().slips && candidate.size() < best.back().keySize)) {
+        best.back() = {u, slips, std::move(spelled), candidate.size()};
+      }
     }
   }
-  std::vector<std::size_t> order;
-  for (std::size_t u = 0; u < m_units.size(); ++u)
-    if (best[u] != kNone) order.push_back(u);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return best[a] < best[b]; });
-  if (order.size() > limit) order.resize(limit);
+  std::stable_sort(best.begin(), best.end(),
+                   [](const Best& a, const Best& b) { return a.slips < b.slips; });
+  if (best.size() > limit) best.resize(limit);
   std::vector<NameSuggestion> suggestions;
-  for (const std::size_t u : order) suggestions.push_back({m_units[u], bestEntry[u]->spelled});
+  for (Best& b : best) suggestions.push_back({m_units[b.unit], std::move(b.spelled)});
   return suggestions;
 }
 

@@ -63,13 +63,7 @@ class UnitDirectory {
   std::vector<NameSuggestion> Closest(std::string_view name, std::size_t limit) const;
 
  private:
-  struct Entry {
-    std::string key;
-    std::string spelled;
-    std::size_t unit;  // index into m_units
-  };
   std::vector<UnitRef> m_units;
-  std::vector<Entry> m_entries;  // sorted by key, then by unit
 };
 
 }  // namespace cli
