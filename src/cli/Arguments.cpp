@@ -46,6 +46,7 @@ constexpr OptionSpec kOptions[] = {
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
+    {"-V", Option::Version, false},
 };
 
 // "-5", "-.5": a negative VALUE, not an option.

@@ -325,7 +325,14 @@ Outcome Run(std::span<const std::string_view> args, std::string_view version) {
   if (const auto* error = std::get_if<UsageError>(&parsed)) return UsageFailure(error->message);
   const Request& request = std::get<Request>(parsed);
   if (request.action == Action::Version)
-    return {kSuccess, "quantora-convert " + std::string(version) + "\n", {}};
+    return {kSuccess,
+            "quantora-convert " + std::string(version) +
+                "\n"
+                "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                "<https://www.gnu.org/licenses/>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+            {}};
 
   numbers::DisplaySettings settings;
   if (request.action == Action::Convert) {
@@ -334,8 +341,11 @@ Outcome Run(std::span<const std::string_view> args, std::string_view version) {
       std::error_code error;
       const std::filesystem::path directory(*request.configDir);
       if (!std::filesystem::is_directory(directory, error)) {
-        return UsageFailure("--config-dir " + Quote(*request.configDir, kShownPath) + ": " +
-                            (error ? error.message() : std::string("not a directory")));
+        // As for the windows: a directory that cannot be used is a failure, not a usage
+        // error.
+        return {kFailure, {},
+                "--config-dir " + Quote(*request.configDir, kShownPath) + ": " +
+                    (error ? error.message() : std::string("not a directory"))};
       }
       file = directory / numbers::kSettingsFileName;
     }
@@ -361,16 +371,16 @@ windows do, and prints the text each unit's box shows.
   --list                list the quantities, their units and the names each answers to
   --list-names          list every unit name, one a line
   -h, --help            show this help
-  --version             show the version
+  -V, --version         show the version
 
 VALUE is a number such as 12, -3.5 or 1.2E-5, with "." as the decimal mark. UNIT is a
 unit's name as its window shows it ("Nautical Miles"), in any letter case, its singular
 ("nautical mile") or a symbol ("nmi", "km/h", "°C", "psi"); it may be several words.
 Without display options the settings file decides, as it does for the windows.
 
-Exit status: 0 converted; 1 a result is beyond the range of numbers, or the output
-could not be written; 2 the command line is wrong (an unknown unit, a VALUE that is
-not a number, a bad option).
+Exit status: 0 converted; 1 a result is beyond the range of numbers, the --config-dir
+cannot be used or the output could not be written; 2 the command line is wrong (an
+unknown unit, a VALUE that is not a number, a bad option).
 )";
 }
 

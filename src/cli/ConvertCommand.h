@@ -20,7 +20,7 @@ namespace cli {
 
 // Exit statuses.
 inline constexpr int kSuccess = 0;
-inline constexpr int kFailure = 1;  // a result beyond the range of numbers, or no output
+inline constexpr int kFailure = 1;  // a result out of range, no --config-dir, output lost
 inline constexpr int kUsage = 2;    // a command line that cannot be run as given
 
 struct Outcome {

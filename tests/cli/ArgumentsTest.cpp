@@ -83,6 +83,7 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
       {"short help", {"-h"}, [](const Request& r) { EXPECT_EQ(Action::Help, r.action); }},
       {"version", {"1", "m", "--version"},
        [](const Request& r) { EXPECT_EQ(Action::Version, r.action); }},
+      {"short version", {"-V"}, [](const Request& r) { EXPECT_EQ(Action::Version, r.action); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -206,10 +206,10 @@ TEST_F(ConvertCommandTest, ReadsTheSettingsFileHereOrInTheConfigDirectory) {
   fs::create_directory(Here() / "settings.qu");
   EXPECT_EQ("1.60934\n", km()) << "a directory by the file's name";
 
-  EXPECT_EQ("error 2: --config-dir \"" + (Here() / "missing").string() +
+  EXPECT_EQ("error 1: --config-dir \"" + (Here() / "missing").string() +
                 "\": No such file or directory",
             km({"--config-dir", (Here() / "missing").string()}));
-  EXPECT_EQ("error 2: --config-dir \"" + (config / "settings.qu").string() +
+  EXPECT_EQ("error 1: --config-dir \"" + (config / "settings.qu").string() +
                 "\": not a directory",
             km({"--config-dir", (config / "settings.qu").string()}));
 }
@@ -332,7 +332,7 @@ TEST_F(ConvertCommandTest, HelpAndVersionReadNoFile) {
   const Outcome help = RunArgs({"--help"});
   EXPECT_EQ(kSuccess, help.status);
   EXPECT_EQ(0u, help.out.find("Usage: quantora-convert [OPTION]... VALUE UNIT\n"));
-  EXPECT_EQ("quantora-convert 9.9\n", RunArgs({"--version"}).out);
+  EXPECT_EQ(0u, RunArgs({"--version"}).out.find("quantora-convert 9.9\nLicense GPL-3.0-or-later"));
 }
 
 }  // namespace
