@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const cli::Request& request = std::get<cli::Request>(parsed);
-  if (request.action == cli::Action::Version) return 0;
-  const cli::Outcome outcome = cli::Execute(request, numbers::DisplaySettings{}, directory);
+  const cli::Outcome outcome =
+      cli::Execute(request, numbers::DisplaySettings{}, directory, "1.0");
 
   CheckLine("an error is one printable line", outcome.error, args);
   switch (outcome.status) {
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a usage error prints only the error", Describe(args));
       break;
     default:
-      Fail("the status is 0, 1 or 2", Describe(args) + "\nstatus " + std::to_string(outcome.status));
+      Fail("the status is 0, 1 or 2",
+           Describe(args) + "\nstatus " + std::to_string(outcome.status));
   }
 
   // The table's last line and --to that unit print the same text.
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& panel = units.front().Panel();
     cli::Request one = request;
     one.to = cli::UnitCaption(panel.units[panel.Size() - 1].caption);
-    const cli::Outcome single = cli::Execute(one, numbers::DisplaySettings{}, directory);
+    const cli::Outcome single = cli::Execute(one, numbers::DisplaySettings{}, directory, "1.0");
     const std::string_view shown = LastText(outcome.out);
     if (single.out != std::string(shown) + "\n")
       Fail("--to prints the text the table shows",

@@ -304,8 +304,17 @@ std::string DisplayPattern(const Request& request, const numbers::DisplaySetting
   return chosen.Pattern;
 }
 
+std::string VersionText(std::string_view version) {
+  return "quantora-convert " + std::string(version) +
+         "\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://www.gnu.org/licenses/>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 Outcome Execute(const Request& request, const numbers::DisplaySettings& settings,
-                const UnitDirectory& units) {
+                const UnitDirectory& units, std::string_view version) {
   switch (request.action) {
     case Action::List:
       return {kSuccess, request.json ? RenderListJson(units) : RenderList(units), {}};
@@ -313,7 +322,8 @@ Outcome Execute(const Request& request, const numbers::DisplaySettings& settings
       return {kSuccess, RenderNames(units), {}};
     case Action::Help:
       return {kSuccess, HelpText(), {}};
-    case Action::Version:  // Run answers it, knowing the version
+    case Action::Version:
+      return {kSuccess, VersionText(version), {}};
     case Action::Convert:
       break;
   }
@@ -324,16 +334,6 @@ Outcome Run(std::span<const std::string_view> args, std::string_view version) {
   auto parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return UsageFailure(error->message);
   const Request& request = std::get<Request>(parsed);
-  if (request.action == Action::Version)
-    return {kSuccess,
-            "quantora-convert " + std::string(version) +
-                "\n"
-                "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                "<https://www.gnu.org/licenses/>.\n"
-                "This is free software: you are free to change and redistribute it.\n"
-                "There is NO WARRANTY, to the extent permitted by law.\n",
-            {}};
-
   numbers::DisplaySettings settings;
   if (request.action == Action::Convert) {
     std::filesystem::path file(numbers::kSettingsFileName);
@@ -352,7 +352,7 @@ Outcome Run(std::span<const std::string_view> args, std::string_view version) {
     // --pattern decides alone; otherwise a missing or broken file gives the defaults.
     if (!request.pattern) numbers::LoadDisplaySettings(settings, file);
   }
-  return Execute(request, settings, UnitDirectory());
+  return Execute(request, settings, UnitDirectory(), version);
 }
 
 std::string HelpText() {

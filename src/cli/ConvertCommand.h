@@ -33,10 +33,9 @@ struct Outcome {
 // only for a conversion: settings.qu in the current directory, or in --config-dir.
 Outcome Run(std::span<const std::string_view> args, std::string_view version);
 
-// Runs a parsed conversion or list request with `settings` as the settings file gave
-// them; reads no file.
+// Runs a parsed request with `settings` as the settings file gave them; reads no file.
 Outcome Execute(const Request& request, const numbers::DisplaySettings& settings,
-                const UnitDirectory& units);
+                const UnitDirectory& units, std::string_view version);
 
 // The display pattern a request converts with: --pattern as given; else the loaded
 // settings with --decimals, --scientific and --no-trailing-zeroes applied, built as the
@@ -44,5 +43,6 @@ Outcome Execute(const Request& request, const numbers::DisplaySettings& settings
 std::string DisplayPattern(const Request& request, const numbers::DisplaySettings& settings);
 
 std::string HelpText();
+std::string VersionText(std::string_view version);
 
 }  // namespace cli

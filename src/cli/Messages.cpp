@@ -43,7 +43,8 @@ std::string Quote(std::string_view text, std::size_t limit) {
       ++i;
     } else {
       const std::size_t length = SequenceLength(text.substr(i));
-      const bool c1Control = length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+      const bool c1Control =
+          length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
       if (length == 0 || c1Control) {
         out += '?';
         i += length == 0 ? 1 : length;

@@ -35,14 +35,14 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Letters are compared without case; "-" and the blank are one separator; ".", "^" and ":"
 // carry nothing ("in. Hg", "m^2", "Miles:"); the symbols above become their plain forms.
-std::string FoldCharacters(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
+void FoldCharacters(std::string_view name, std::string& out) {
+  out.clear();
   for (std::size_t i = 0; i < name.size();) {
     const char c = name[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
+      const std::string_view rest = name.substr(i);
       const Fold* fold = std::find_if(std::begin(kFolds), std::end(kFolds),
-                                      [&](const Fold& f) { return name.substr(i).starts_with(f.from); });
+                                      [&](const Fold& f) { return rest.starts_with(f.from); });
       if (fold != std::end(kFolds)) {
         out += fold->to;
         i += fold->from.size();
@@ -58,7 +58,6 @@ std::string FoldCharacters(std::string_view name) {
     }
     ++i;
   }
-  return out;
 }
 
 // A plural "s" on a word of four letters or more: "miles", "hours", "BTUs", "knots".
@@ -100,6 +99,40 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) 
 // short name, two or three in longer ones.
 std::size_t SlipsAllowed(std::size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
 
+// Words are runs between blanks; "/" stands alone and "per" is written as "/", so
+// "miles per hour", "Miles/ Hour" and "mile/hour" compare equal. `folded` is working
+// space; both strings keep their capacity from one name to the next.
+void BuildKey(std::string_view name, std::string& folded, std::string& key) {
+  FoldCharacters(name, folded);
+  key.clear();
+  bool afterSlash = true;  // no blank at the start or after "/"
+  const auto append = [&](std::string_view word) {
+    if (word == "per") word = "/";
+    if (word == "/") {
+      while (!key.empty() && key.back() == ' ') key.pop_back();
+      key += '/';
+      afterSlash = true;
+      return;
+    }
+    if (!afterSlash) key += ' ';
+    key += DropPlural(word);
+    afterSlash = false;
+  };
+  std::size_t i = 0;
+  while (i < folded.size()) {
+    if (folded[i] == ' ') {
+      ++i;
+    } else if (folded[i] == '/') {
+      append("/");
+      ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < folded.size() && folded[i] != ' ' && folded[i] != '/') ++i;
+      append(std::string_view(folded).substr(start, i - start));
+    }
+  }
+}
+
 }  // namespace
 
 std::string UnitCaption(std::string_view caption) {
@@ -135,62 +168,44 @@ std::vector<std::string_view> ListedNames(const converters::UnitRule& rule) {
   return names;
 }
 
-// Words are runs between blanks; "/" stands alone and "per" is written as "/", so
-// "miles per hour", "Miles/ Hour" and "mile/hour" compare equal.
 std::string NameKey(std::string_view name) {
-  const std::string folded = FoldCharacters(name);
+  std::string folded;
   std::string key;
-  key.reserve(folded.size());
-  bool afterSlash = true;  // no blank at the start or after "/"
-  const auto append = [&](std::string_view word) {
-    if (word == "per") word = "/";
-    if (word == "/") {
-      while (!key.empty() && key.back() == ' ') key.pop_back();
-      key += '/';
-      afterSlash = true;
-      return;
-    }
-    if (!afterSlash) key += ' ';
-    key += DropPlural(word);
-    afterSlash = false;
-  };
-  std::size_t i = 0;
-  while (i < folded.size()) {
-    if (folded[i] == ' ') {
-      ++i;
-    } else if (folded[i] == '/') {
-      append("/");
-      ++i;
-    } else {
-      const std::size_t start = i;
-      while (i < folded.size() && folded[i] != ' ' && folded[i] != '/') ++i;
-      append(std::string_view(folded).substr(start, i - start));
-    }
-  }
+  BuildKey(name, folded, key);
   return key;
 }
 
 UnitDirectory::UnitDirectory() : UnitDirectory(converters::AllConverterTables()) {}
 
 UnitDirectory::UnitDirectory(std::span<const converters::ConverterWindowTable* const> tables) {
-  for (const converters::ConverterWindowTable* table : tables)
-    for (std::size_t p = 0; p < table->panels.size(); ++p)
-      for (std::size_t u = 0; u < table->panels[p].Size(); ++u) m_units.push_back({table, p, u});
+  std::string folded;
+  std::string key;
+  const auto add = [&](std::string_view name, std::string_view listed) {
+    BuildKey(name, folded, key);
+    m_names.push_back({key, m_units.size() - 1, listed});
+  };
+  for (const converters::ConverterWindowTable* table : tables) {
+    for (std::size_t p = 0; p < table->panels.size(); ++p) {
+      for (std::size_t u = 0; u < table->panels[p].Size(); ++u) {
+        m_units.push_back({table, p, u});
+        const converters::UnitRule& rule = m_units.back().Rule();
+        add(rule.caption, {});
+        for (const std::string_view listed : ListedNames(rule)) add(listed, listed);
+      }
+    }
+  }
 }
 
-// A conversion looks up one or two names once and ends: comparing with each unit's names
-// in turn costs less than building an index first.
+// A conversion looks up a name or two and ends: a scan of the keys costs less than
+// sorting them first.
 std::vector<UnitRef> UnitDirectory::Find(std::string_view name) const {
   const std::string key = NameKey(name);
   std::vector<UnitRef> found;
   if (key.empty()) return found;
-  for (const UnitRef& unit : m_units) {
-    bool matches = NameKey(unit.Rule().caption) == key;
-    for (const std::string_view listed : ListedNames(unit.Rule())) {
-      if (matches) break;
-      matches = NameKey(listed) == key;
-    }
-    if (matches) found.push_back(unit);
+  for (const Name& candidate : m_names) {
+    if (candidate.key != key) continue;
+    const UnitRef& unit = m_units[candidate.unit];
+    if (found.empty() || !(found.back() == unit)) found.push_back(unit);
   }
   return found;
 }
@@ -201,38 +216,34 @@ std::vector<NameSuggestion> UnitDirectory::Closest(std::string_view name,
   if (key.empty() || limit == 0) return {};
   const std::size_t allowed = SlipsAllowed(key.size());
   struct Best {
-    std::size_t unit;
+    const Name* name;
     std::size_t slips;
-    std::string spelled;
-    std::size_t keySize;
   };
-  std::vector<Best> best;
-  for (std::size_t u = 0; u < m_units.size(); ++u) {
-    const converters::UnitRule& rule = m_units[u].Rule();
-    std::vector<std::string> names = {UnitCaption(rule.caption)};
-    for (const std::string_view listed : ListedNames(rule)) names.emplace_back(listed);
-    for (std::string& spelled : names) {
-      const std::string candidate = NameKey(spelled);
-      std::size_t slips = Distance(key, candidate, allowed);
-      // The start of a longer name ("nautical", "cubic") comes after every slip.
-      if (slips > allowed) {
-        if (key.size() < 4 || !candidate.starts_with(key)) continue;
-        slips = allowed + 1;
-      }
-      // The best name of each unit: fewest slips, then the shorter name.
-      if (best.empty() || best.back().unit != u) {
-        best.push_back({u, slips, std::move(spelled), candidate.size()});
-      } else if (slips < best.back().slips ||
-                 (slips == best.back().slips && candidate.size() < best.back().keySize)) {
-        best.back() = {u, slips, std::move(spelled), candidate.size()};
-      }
+  std::vector<Best> best;  // one for each unit with a close name, in directory order
+  for (const Name& candidate : m_names) {
+    std::size_t slips = Distance(key, candidate.key, allowed);
+    // The start of a longer name ("nautical", "cubic") comes after every slip.
+    if (slips > allowed) {
+      if (key.size() < 4 || !candidate.key.starts_with(key)) continue;
+      slips = allowed + 1;
+    }
+    // The best name of each unit: fewest slips, then the shorter name.
+    if (best.empty() || best.back().name->unit != candidate.unit) {
+      best.push_back({&candidate, slips});
+    } else if (slips < best.back().slips || (slips == best.back().slips &&
+                                             candidate.key.size() < best.back().name->key.size())) {
+      best.back() = {&candidate, slips};
     }
   }
   std::stable_sort(best.begin(), best.end(),
                    [](const Best& a, const Best& b) { return a.slips < b.slips; });
   if (best.size() > limit) best.resize(limit);
   std::vector<NameSuggestion> suggestions;
-  for (Best& b : best) suggestions.push_back({m_units[b.unit], std::move(b.spelled)});
+  for (const Best& b : best) {
+    const UnitRef& unit = m_units[b.name->unit];
+    suggestions.push_back({unit, b.name->listed.empty() ? UnitCaption(unit.Rule().caption)
+                                                        : std::string(b.name->listed)});
+  }
   return suggestions;
 }
 

@@ -63,7 +63,14 @@ class UnitDirectory {
   std::vector<NameSuggestion> Closest(std::string_view name, std::size_t limit) const;
 
  private:
+  // Every name a unit answers to, by its key, in directory order.
+  struct Name {
+    std::string key;
+    std::size_t unit;         // index into m_units
+    std::string_view listed;  // as the table lists it; empty for the unit's caption
+  };
   std::vector<UnitRef> m_units;
+  std::vector<Name> m_names;
 };
 
 }  // namespace cli

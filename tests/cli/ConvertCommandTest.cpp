@@ -33,7 +33,8 @@ class ConvertCommandTest : public ::testing::Test {
   // The one text --to prints, or the error when there is one.
   static std::string To(const std::vector<std::string>& args) {
     const Outcome outcome = RunArgs(args);
-    if (outcome.status != kSuccess) return "error " + std::to_string(outcome.status) + ": " + outcome.error;
+    if (outcome.status != kSuccess)
+      return "error " + std::to_string(outcome.status) + ": " + outcome.error;
     return outcome.out;
   }
 
@@ -130,7 +131,8 @@ TEST_F(ConvertCommandTest, JsonGivesEveryTextAndTheNumberItWasRenderedFrom) {
     }
   }
   EXPECT_EQ(8, results) << length;
-  EXPECT_NE(std::string::npos, length.find("\"quantity\": \"Energy\", \"unit\": \"Kilowatt-hours\""));
+  EXPECT_NE(std::string::npos,
+            length.find("\"quantity\": \"Energy\", \"unit\": \"Kilowatt-hours\""));
 
   EXPECT_EQ(
       "{\"quantity\": \"Temperature\", \"unit\": \"Fahrenheit\", \"input\": \"72\", "
@@ -246,10 +248,10 @@ TEST_F(ConvertCommandTest, NamesTheUnitsItCannotFind) {
       "error 2: unknown unit \"kilometrs\"; did you mean \"Kilometers\" (Length) or "
       "\"kilometre per hour\" (Kilometers/Hour, Velocity)?",
       To({"1", "kilometrs"}));
-  EXPECT_EQ("error 2: unknown unit \"xyzzy\"; quantora-convert --list shows every unit and its names",
-            To({"1", "xyzzy"}));
-  EXPECT_EQ("error 2: unknown unit \"xyzzy\"; quantora-convert --list shows every unit and its names",
-            To({"1", "km", "--to", "xyzzy"}));
+  const char* unknown =
+      "error 2: unknown unit \"xyzzy\"; quantora-convert --list shows every unit and its names";
+  EXPECT_EQ(unknown, To({"1", "xyzzy"}));
+  EXPECT_EQ(unknown, To({"1", "km", "--to", "xyzzy"}));
   EXPECT_EQ(
       "error 2: \"pt\" names units of more than one quantity: Points (Length) and Fluid Pints "
       "(Volume); give the unit's full name",

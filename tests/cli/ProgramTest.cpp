@@ -90,7 +90,8 @@ TEST(ProgramTest, AMegabyteOfArgumentsGetsAShortAnswer) {
 }
 
 TEST(ProgramTest, LoadsNoQt) {
-  const ProgramResult ldd = cli_testing::RunProgram("/usr/bin/ldd", {cli_testing::ConvertProgram()});
+  const ProgramResult ldd =
+      cli_testing::RunProgram("/usr/bin/ldd", {cli_testing::ConvertProgram()});
   ASSERT_EQ(0, ldd.status) << ldd.error;
   EXPECT_NE(std::string::npos, ldd.out.find("libc.so")) << ldd.out;
   EXPECT_EQ(std::string::npos, ldd.out.find("Qt")) << ldd.out;

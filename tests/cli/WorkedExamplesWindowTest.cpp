@@ -129,7 +129,8 @@ TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
     ui::Form form(module.Description());
     module.Build(form);
     form.Show();
-    const std::string boxName = std::string(example.array) + "(" + std::to_string(example.box) + ")";
+    const std::string boxName =
+        std::string(example.array) + "(" + std::to_string(example.box) + ")";
     auto* box = Find<QPlainTextEdit>(form, boxName.c_str());
     ASSERT_NE(box, nullptr) << boxName;
     box->setFocus();
