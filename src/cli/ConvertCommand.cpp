@@ -116,10 +116,12 @@ std::string JsonNumber(double value) {
 }
 
 // Width of a text's integer part, by which the texts of a column line up on the point.
+// A text without digits ("Overflow", "-Overflow") counts whole.
 std::size_t IntegerWidth(std::string_view text) {
-  const std::size_t end = text.find_first_not_of("-0123456789");
-  if (end == 0) return text.size();  // "Overflow"
-  return end == std::string_view::npos ? text.size() : end;
+  const std::size_t end = std::min(text.find_first_not_of("-0123456789"), text.size());
+  if (text.substr(0, end).find_first_of("0123456789") == std::string_view::npos)
+    return text.size();
+  return end;
 }
 
 struct Conversion {
