@@ -52,7 +52,7 @@ constexpr UnitRule kUnits[] = {
     {"Pound/ square inch:", {4680, 3360, 2412, 384}, {3564, 3312, 1056, 492},
      [](double v) { return v * 0.068045961; },
      [](double h) { return h / 0.068045961; },
-     "psi, lbf/in2, lb/in2", "pounds per square inch"},
+     "psi, lbf/in2, lb/in2"},
 };
 
 constexpr int kVisitOrder[] = {0, 2, 3, 4, 5, 6, 7, 8, 9};
