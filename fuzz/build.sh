@@ -14,9 +14,9 @@ common=(-std=c++20 -g -O1 -ffp-contract=off -fno-omit-frame-pointer
 
 # The logic layers, without their windows.
 sources=("$root/src/numbers/NumericText.cpp" "$root/src/numbers/DisplaySettings.cpp")
-for layer in converters calculator; do
+for layer in converters calculator cli; do
   for f in "$root/src/$layer"/*.cpp; do
-    case "$f" in *Window.cpp) continue ;; esac
+    case "$f" in *Window.cpp|*/cli/main.cpp) continue ;; esac
     sources+=("$f")
   done
 done
@@ -27,6 +27,7 @@ declare -A targets=(
   [fuzz_settings]=SettingsFuzzer.cpp
   [fuzz_calculator]=CalculatorFuzzer.cpp
   [fuzz_converter]=ConverterFuzzer.cpp
+  [fuzz_arguments]=ArgumentsFuzzer.cpp
 )
 
 mkdir -p "$out/obj"

@@ -19,12 +19,13 @@ declare -A dicts=(
   [fuzz_format]=numbers.dict
   [fuzz_settings]=settings.dict
   [fuzz_converter]=converter.dict
+  [fuzz_arguments]=arguments.dict
 )
 # Long key sequences say little more than short ones and are slow to run.
 declare -A extra=(
   [fuzz_calculator]=-max_len=256
 )
-all="fuzz_parse_number fuzz_format fuzz_settings fuzz_calculator fuzz_converter"
+all="fuzz_parse_number fuzz_format fuzz_settings fuzz_calculator fuzz_converter fuzz_arguments"
 targets=(${FUZZ_TARGETS:-$all})
 
 mkdir -p "$out/artifacts" "$out/logs"

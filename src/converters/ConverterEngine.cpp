@@ -7,13 +7,14 @@
 namespace converters {
 
 void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, int source,
-                    std::string_view pattern) {
+                    std::string_view pattern, std::span<double> values) {
   const std::size_t count = panel.Size();
   if (texts.size() != count || source < 0 || static_cast<std::size_t>(source) >= count ||
       panel.hub < 0 || static_cast<std::size_t>(panel.hub) >= count)
     return;
   const auto i = static_cast<std::size_t>(source);
   const auto k = static_cast<std::size_t>(panel.hub);
+  const bool keepValues = values.size() == count;
 
   const double v = numbers::ParseNumber(texts[i]);
   if (i != k) texts[k] = numbers::GeneralText(panel.units[i].toHub(v));
@@ -24,11 +25,18 @@ void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, i
     if (j < 0 || static_cast<std::size_t>(j) >= count || static_cast<std::size_t>(j) == k)
       continue;
     const double h = numbers::ParseNumber(texts[k]);
-    texts[j] = numbers::FormatWithPattern(panel.units[j].fromHub(h), pattern);
+    const double value = panel.units[j].fromHub(h);
+    texts[j] = numbers::FormatWithPattern(value, pattern);
+    if (keepValues) values[j] = value;
   }
 
   texts[i] = numbers::GeneralText(v);
-  if (i != k) texts[k] = numbers::FormatWithPattern(numbers::ParseNumber(texts[k]), pattern);
+  if (keepValues) values[i] = v;
+  if (i != k) {
+    const double hub = numbers::ParseNumber(texts[k]);
+    texts[k] = numbers::FormatWithPattern(hub, pattern);
+    if (keepValues) values[k] = hub;
+  }
 }
 
 }  // namespace converters

@@ -15,7 +15,9 @@ namespace converters {
 // as the general text of the number read from it, and the hub, unless it was the source,
 // is rendered through the pattern last. Texts that do not begin with a number count as 0.
 // A source index or a text count that does not match the panel changes nothing.
+// `values`, when it has one slot per box, receives the number each box's text was
+// rendered from: the entry for the source box, the hub's 15-digit reading for the hub.
 void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, int source,
-                    std::string_view pattern);
+                    std::string_view pattern, std::span<double> values = {});
 
 }  // namespace converters

@@ -29,6 +29,10 @@ struct UnitRule {
   ui::TwipsRect label;       // its label, to the left of the box
   Rule toHub = Identity;     // value in this box's unit → hub unit
   Rule fromHub = Identity;   // hub value → this box's unit
+  // Other names a person types for the unit, besides its caption: singulars the caption's
+  // plural does not give by dropping an "s", symbols and other spellings, separated by
+  // ", " ("inch, in"). The command line finds units by them.
+  std::string_view names = {};
   // What a screen reader adds to the caption where the caption abbreviates the unit
   // ("astronomical units" for "AU:"); empty where the caption says it all.
   std::string_view description = {};
@@ -40,6 +44,7 @@ struct ConverterPanel {
   int hub = 0;                 // index of the hub box
   std::span<const UnitRule> units;  // one row per box, in index order
   std::span<const int> visitOrder;  // every index but the hub's, in the order they are written
+  std::string_view quantity;        // what the panel converts: "Length", "Power"
 
   std::size_t Size() const { return units.size(); }
 };

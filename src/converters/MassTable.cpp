@@ -11,37 +11,47 @@ constexpr UnitRule kUnits[] = {
     // caption, box place, label place, to grams, from grams
     {"Ounces:", {1200, 1092, 2412, 384}, {120, 1164, 1056, 264},
      [](double v) { return v * 28.349523; },
-     [](double h) { return h / 28.349523; }},
+     [](double h) { return h / 28.349523; },
+     "oz"},
     {"Pounds:", {1200, 1680, 2412, 384}, {120, 1752, 1056, 264},
      [](double v) { return v * 16 * 28.349523; },
-     [](double h) { return h / 28.349523 / 16; }},
+     [](double h) { return h / 28.349523 / 16; },
+     "lb, lbs"},
     {"Short tons:", {1212, 2280, 2412, 384}, {120, 2352, 1068, 264},
      [](double v) { return v * 2000 * 16 * 28.349523; },
-     [](double h) { return h / 28.349523 / 16 / 2000; }},
+     [](double h) { return h / 28.349523 / 16 / 2000; },
+     "ton, US ton"},
     {"Long tons:", {1200, 2880, 2412, 384}, {120, 2952, 1056, 264},
      [](double v) { return v * 2240 * 16 * 28.349523; },
-     [](double h) { return h / 28.349523 / 16 / 2240; }},
+     [](double h) { return h / 28.349523 / 16 / 2240; },
+     "imperial ton, UK ton"},
     {"Metric tons:", {1200, 3480, 2412, 384}, {120, 3552, 1056, 264},
      [](double v) { return v * 1000000; },
-     [](double h) { return h / 1000000; }},
+     [](double h) { return h / 1000000; },
+     "t, tonne"},
     {"Milligrams:", {4908, 1080, 2412, 384}, {3828, 1152, 1056, 264},
      [](double v) { return v / 1000; },
-     [](double h) { return h * 1000; }},
-    {"Grams:", {4908, 1680, 2412, 384}, {3828, 1752, 1056, 264}},  // the hub
+     [](double h) { return h * 1000; },
+     "mg, milligramme"},
+    {"Grams:", {4908, 1680, 2412, 384}, {3828, 1752, 1056, 264},  // the hub
+     Identity, Identity, "g, gramme"},
     {"Kilograms:", {4908, 2280, 2412, 384}, {3828, 2352, 1056, 264},
      [](double v) { return v * 1000; },
-     [](double h) { return h / 1000; }},
+     [](double h) { return h / 1000; },
+     "kg, kilo, kilogramme"},
     {"Grains:", {4908, 2892, 2412, 384}, {3828, 2964, 1056, 264},
      [](double v) { return v * 16 * 28.349523 / 7000; },
-     [](double h) { return h / 16 / 28.349523 * 7000; }},
+     [](double h) { return h / 16 / 28.349523 * 7000; },
+     "gr"},
     {"Drams:", {4908, 3480, 2412, 384}, {3828, 3552, 1056, 264},
      [](double v) { return v * 1.7718452; },
-     [](double h) { return h / 1.7718452; }},
+     [](double h) { return h / 1.7718452; },
+     "dr, drachm"},
 };
 
 constexpr int kVisitOrder[] = {5, 7, 8, 9, 0, 1, 4, 2, 3};
 
-constexpr ConverterPanel kPanels[] = {{"c", 6, kUnits, kVisitOrder}};
+constexpr ConverterPanel kPanels[] = {{"c", 6, kUnits, kVisitOrder, "Mass"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form5",

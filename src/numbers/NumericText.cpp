@@ -254,6 +254,34 @@ double ParseNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<double> ParseWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t integerStart = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  bool anyDigit = i > integerStart;
+  if (i < n && text[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    anyDigit = anyDigit || i > fractionStart;
+  }
+  if (!anyDigit) return std::nullopt;
+  // An exponent marker belongs to the number only with its digits: ParseNumber ignores a
+  // bare "E", so a text that ends in one holds something besides the number.
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    if (i == exponentStart) return std::nullopt;
+  }
+  while (i < n && IsBlank(text[i])) ++i;
+  if (i != n) return std::nullopt;
+  return ParseNumber(text);
+}
+
 // The rules of C's "%.15G": exponent form below 1E-4 and from 1E15 up, trailing zeroes
 // and a bare point dropped, at least two exponent digits.
 std::string GeneralText(double value) {

@@ -3,6 +3,7 @@
 // these three services are the only way between the two. "." is the decimal mark
 // whatever the locale, and digits are never grouped.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace numbers {
 // beyond the range of a double gives an infinity, one too small for it 0; "Overflow",
 // "-Overflow" and "Undefined" read back as the values GeneralText writes them for.
 double ParseNumber(std::string_view text);
+
+// The number that `text` holds in its entirety, blanks around it allowed, read by the
+// same rules and to the same value as ParseNumber; nothing when anything else is there
+// ("abc", "1,5", "12abc", "12E", "", "Overflow"). A number beyond the range of a double
+// is still a number: it gives an infinity.
+std::optional<double> ParseWholeNumber(std::string_view text);
 
 // `value` rounded to at most 15 significant digits, without trailing zeroes: "63360",
 // "0.5", "-2", "0", "1.21483385827E+18", "1.15740740740741E-05". Infinities are

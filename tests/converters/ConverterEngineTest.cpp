@@ -368,6 +368,34 @@ TEST(ConverterEngine, SourceOrTextsThatDoNotMatchThePanelChangeNothing) {
 }
 
 // A pasted megabyte converts in no time: only the leading number is read.
+TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
+  const ConverterPanel& panel = LengthTable().panels[0];
+  std::vector<std::string> texts(panel.Size());
+  std::vector<double> values(panel.Size(), -1);
+  texts[14] = "1.60934";  // Kilometers
+  ConvertOnEnter(panel, texts, 14, kFive, values);
+  // The hub's 15-digit reading, not the full to-hub double; every other box from it.
+  const double hub = numbers::ParseNumber("63359.8425196827");
+  EXPECT_EQ(hub, values[0]);
+  EXPECT_NE(panel.units[14].toHub(1.60934), values[0]);
+  EXPECT_EQ(1.60934, values[14]);
+  for (std::size_t j = 1; j < panel.Size(); ++j) {
+    if (j == 14) continue;
+    EXPECT_EQ(panel.units[j].fromHub(hub), values[j]) << panel.units[j].caption;
+    EXPECT_EQ(texts[j], numbers::FormatWithPattern(values[j], kFive)) << panel.units[j].caption;
+  }
+
+  texts.assign(panel.Size(), "");
+  texts[0] = "12";  // the hub itself
+  ConvertOnEnter(panel, texts, 0, kFive, values);
+  EXPECT_EQ(12, values[0]);
+  EXPECT_EQ(1, values[1]);
+
+  std::vector<double> tooShort(panel.Size() - 1, -1);
+  ConvertOnEnter(panel, texts, 0, kFive, tooShort);
+  EXPECT_EQ(std::vector<double>(panel.Size() - 1, -1), tooShort) << "a count that does not fit";
+}
+
 TEST(ConverterEngine, MegabyteTexts) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -158,6 +159,76 @@ TEST(ParseNumberTest, ReadsOnlyTheStartOfAMegabyteText) {
   EXPECT_EQ(3500, sum);
   // A scan of the whole text each time would take far longer, even under sanitizers.
   EXPECT_LT(elapsed, std::chrono::milliseconds(200));
+}
+
+// ---------------------------------------------------------------------------------------
+// ParseWholeNumber
+
+TEST(ParseWholeNumberTest, TakesATextThatIsANumberThroughAndThrough) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"digits", "63360", 63360},
+      {"blanks around", " \t 2.5 \t", 2.5},
+      {"leading zeroes", "007", 7},
+      {"point first", ".5", 0.5},
+      {"point last", "5.", 5},
+      {"plus sign", "+3", 3},
+      {"minus sign and point", "-.25", -0.25},
+      {"exponent", "1e3", 1000},
+      {"signed exponent", "12E-5", 0.00012},
+      {"more than fifteen digits, read as ParseNumber reads them", "1.234567890123456789",
+       1.234567890123456789},
+      {"beyond the range of a double", "1E400", kInf},
+      {"below the range of a double", "-1E-400", -0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> value = ParseWholeNumber(c.text);
+    ASSERT_TRUE(value.has_value()) << '"' << c.text << '"';
+    EXPECT_TRUE(SameDouble(c.expected, *value));
+    EXPECT_TRUE(SameDouble(ParseNumber(c.text), *value));
+  }
+}
+
+TEST(ParseWholeNumberTest, RefusesATextWithAnythingBesidesTheNumber) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"blanks only", "  "},
+      {"letters", "abc"},
+      {"decimal comma", "1,5"},
+      {"letters after the number", "12abc"},
+      {"a second number", "1 2"},
+      {"a bare exponent marker", "12E"},
+      {"an exponent marker and a point", "12E."},
+      {"an exponent sign without digits", "12E-"},
+      {"a point after the exponent", "12E-5."},
+      {"a point alone", "."},
+      {"a sign alone", "-"},
+      {"two signs", "+-1"},
+      {"the overflow text", "Overflow"},
+      {"the undefined text", "Undefined"},
+      {"a line break after the number", "5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ParseWholeNumber(c.text).has_value()) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(ParseWholeNumber("5"s + '\0').has_value()) << "a NUL after the number";
+}
+
+TEST(ParseWholeNumberTest, ReadsAMegabyteNumberAndRefusesAMegabyteTail) {
+  const std::string digits(1 << 20, '1');
+  EXPECT_TRUE(SameDouble(kInf, ParseWholeNumber(digits).value_or(0)));
+  EXPECT_TRUE(SameDouble(0.5, ParseWholeNumber("0.5" + std::string(1 << 20, '0')).value_or(0)));
+  EXPECT_FALSE(ParseWholeNumber("1" + std::string(1 << 20, ' ') + "x").has_value());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,174 @@
+#include "cli/Arguments.h"
+
+#include <charconv>
+#include <vector>
+
+#include "cli/Messages.h"
+#include "numbers/DisplaySettings.h"
+
+namespace cli {
+namespace {
+
+enum class Option {
+  To,
+  Json,
+  Decimals,
+  Scientific,
+  NoScientific,
+  TrailingZeroes,
+  NoTrailingZeroes,
+  Pattern,
+  ConfigDir,
+  List,
+  ListNames,
+  Help,
+  Version,
+};
+
+struct OptionSpec {
+  std::string_view name;
+  Option option;
+  bool takesValue;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--to", Option::To, true},
+    {"--json", Option::Json, false},
+    {"--decimals", Option::Decimals, true},
+    {"--scientific", Option::Scientific, false},
+    {"--no-scientific", Option::NoScientific, false},
+    {"--trailing-zeroes", Option::TrailingZeroes, false},
+    {"--no-trailing-zeroes", Option::NoTrailingZeroes, false},
+    {"--pattern", Option::Pattern, true},
+    {"--config-dir", Option::ConfigDir, true},
+    {"--list", Option::List, false},
+    {"--list-names", Option::ListNames, false},
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
+    {"--version", Option::Version, false},
+    {"-V", Option::Version, false},
+};
+
+// "-5", "-.5": a negative VALUE, not an option.
+bool LooksLikeNegativeNumber(std::string_view arg) {
+  return arg.size() >= 2 && arg[0] == '-' &&
+         ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+std::optional<int> ReadDecimals(std::string_view text) {
+  int places = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+      text[0] < '0' || text[0] > '9' || places > numbers::kMaxDecimalPlaces)
+    return std::nullopt;
+  return places;
+}
+
+}  // namespace
+
+std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> args) {
+  Request request;
+  std::vector<std::string_view> positional;
+  bool optionsEnded = false;
+  bool listed = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-' || LooksLikeNegativeNumber(arg)) {
+      positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : kOptions)
+      if (candidate.name == name) spec = &candidate;
+    if (spec == nullptr)
+      return UsageError{"unknown option " + Quote(name) + "; quantora-convert --help lists them"};
+
+    std::string_view value;
+    if (spec->takesValue) {
+      if (equals != std::string_view::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return UsageError{"option " + std::string(name) + " needs a value"};
+      }
+    } else if (equals != std::string_view::npos) {
+      return UsageError{"option " + std::string(name) + " takes no value"};
+    }
+
+    switch (spec->option) {
+      case Option::To:
+        request.to = std::string(value);
+        break;
+      case Option::Json:
+        request.json = true;
+        break;
+      case Option::Decimals: {
+        const std::optional<int> places = ReadDecimals(value);
+        if (!places)
+          return UsageError{"--decimals takes a whole number from 0 to 10, not " + Quote(value)};
+        request.decimals = places;
+        break;
+      }
+      case Option::Scientific:
+      case Option::NoScientific:
+        request.scientific = spec->option == Option::Scientific;
+        break;
+      case Option::TrailingZeroes:
+      case Option::NoTrailingZeroes:
+        request.trailingZeroes = spec->option == Option::TrailingZeroes;
+        break;
+      case Option::Pattern:
+        request.pattern = std::string(value);
+        break;
+      case Option::ConfigDir:
+        if (value.empty()) return UsageError{"--config-dir needs a directory"};
+        request.configDir = std::string(value);
+        break;
+      case Option::List:
+      case Option::ListNames:
+        request.action = spec->option == Option::List ? Action::List : Action::ListNames;
+        listed = true;
+        break;
+      case Option::Help:
+        request.action = Action::Help;
+        return request;
+      case Option::Version:
+        request.action = Action::Version;
+        return request;
+    }
+  }
+
+  if (request.pattern &&
+      (request.decimals || request.scientific || request.trailingZeroes))
+    return UsageError{
+        "--pattern gives the whole display pattern; it cannot be combined with --decimals, "
+        "--scientific or --no-trailing-zeroes"};
+
+  if (listed) {
+    if (!positional.empty() || request.to)
+      return UsageError{"--list and --list-names take no value, unit or --to"};
+    return request;
+  }
+  if (positional.empty())
+    return UsageError{"missing VALUE and UNIT; usage: quantora-convert [OPTION]... VALUE UNIT"};
+  if (positional.size() == 1)
+    return UsageError{"missing UNIT after the value " + Quote(positional[0])};
+  request.value = std::string(positional[0]);
+  for (std::size_t i = 1; i < positional.size(); ++i) {
+    if (i > 1) request.unit += ' ';
+    request.unit += positional[i];
+  }
+  if (request.to && request.to->find_first_not_of(" \t") == std::string::npos)
+    return UsageError{"--to needs a unit"};
+  return request;
+}
+
+}  // namespace cli
