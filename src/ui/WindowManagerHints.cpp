@@ -21,12 +21,14 @@ constexpr std::uint32_t kHintsDecorations = 1u << 1;
 constexpr std::uint32_t kFunctionResize = 1u << 1;
 constexpr std::uint32_t kFunctionMove = 1u << 2;
 constexpr std::uint32_t kDecorationBorder = 1u << 1;
-constexpr std::uint32_t kDecorationResizeHandles = 1u << 2;
 
+// The border alone: window managers (openbox among them) that see the resize handles
+// asked for without a title bar give the window a title bar anyway. Resizing is a
+// function of the window, which such managers offer on the border itself.
 using MotifHints = std::array<std::uint32_t, 5>;
 constexpr MotifHints kBorderWithoutTitle = {kHintsFunctions | kHintsDecorations,
-                                            kFunctionMove | kFunctionResize,
-                                            kDecorationBorder | kDecorationResizeHandles, 0, 0};
+                                            kFunctionMove | kFunctionResize, kDecorationBorder,
+                                            0, 0};
 
 struct FreeDeleter {
   void operator()(void* p) const { std::free(p); }
