@@ -118,8 +118,11 @@ void FormWidget::PlaceOnScreen(QPoint place, QMargins decorations) {
 void FormWidget::CheckPlaceOnScreen() {
   m_placeChecked = true;
   const QRect area = AvailableArea();
+  if (!area.isValid()) return;
+  // Where the guess at the frame was too large the window moved further than it needed
+  // to; where it was too small the frame still reaches past the edge. Either way the
+  // real frame now decides.
   const QRect outer = frameGeometry();
-  if (!area.isValid() || area.contains(outer)) return;
   const QPoint fitted = FitWithin(m_place, outer.size(), area);
   if (fitted != outer.topLeft()) move(fitted);
 }
