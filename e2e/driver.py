@@ -288,14 +288,14 @@ class Window:
 class Program:
     """One run of the program, in a working directory of its own."""
 
-    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT):
+    def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT, env=None):
         self.cwd = cwd
         self.timeout = timeout
         self.stderr_path = os.path.join(cwd, "..", os.path.basename(cwd) + ".stderr")
         self._stderr = open(self.stderr_path, "wb")
         self.process = subprocess.Popen(
             [binary], cwd=cwd, stdin=subprocess.DEVNULL, stdout=self._stderr,
-            stderr=subprocess.STDOUT)
+            stderr=subprocess.STDOUT, env=None if env is None else {**os.environ, **env})
         self._app = None
         self._places = {}
 
