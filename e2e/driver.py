@@ -143,23 +143,37 @@ def mapped_windows(pid):
     """Places (x, y, width, height) of the top-level windows of process pid that the X
     server has mapped. The accessibility tree tells what the program has shown; a click
     reaches a window only once the X server has mapped it, which may come a moment later,
-    and likewise a window the program has closed may still cover others for a moment."""
+    and likewise a window the program has closed may still cover others for a moment.
+    Under a window manager a program's window sits inside the manager's frame, a child
+    or grandchild of the root window."""
     global _x
     if _x is None:
         _x = Xlib.display.Display()
     pid_atom = _x.intern_atom("_NET_WM_PID")
+    root = _x.screen().root
     places = set()
-    for window in _x.screen().root.query_tree().children:
+
+    def visit(window, depth):
         try:
             if window.get_attributes().map_state != X.IsViewable:
-                continue
+                return
             owner = window.get_full_property(pid_atom, X.AnyPropertyType)
-            if owner is None or owner.value[0] != pid:
-                continue
+            if owner is None:
+                if depth < 2:
+                    for child in window.query_tree().children:
+                        visit(child, depth + 1)
+                return
+            if owner.value[0] != pid:
+                return
             g = window.get_geometry()
-            places.add((g.x, g.y, g.width, g.height))
+            at = window.translate_coords(root, 0, 0) if depth else None
+            x, y = (-at.x, -at.y) if at is not None else (g.x, g.y)
+            places.add((x, y, g.width, g.height))
         except Xlib.error.XError:  # gone while we looked
-            continue
+            return
+
+    for window in root.query_tree().children:
+        visit(window, 0)
     return places
 
 

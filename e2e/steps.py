@@ -30,12 +30,14 @@ class Run:
         self.programs = []
         self.helpers = []
 
-    def start(self, settings=None):
+    def start(self, settings=None, env=None):
+        """Starts the program; env adds to (or overrides) the session's environment."""
         cwd = tempfile.mkdtemp(prefix="cwd.", dir=self.root)
         if settings is not None:
             with open(os.path.join(cwd, "settings.qu"), "wb") as f:
                 f.write(settings)
-        program = Program(self.binary, cwd)
+        program = Program(self.binary, cwd,
+                          env=None if env is None else {**os.environ, **env})
         self.programs.append(program)
         return program
 

@@ -23,7 +23,7 @@ g++ -std=c++20 -O1 -g -fPIC -ffp-contract=off -I"$root/src" \
   "$lib/calculator/libquantora_calculator_windows.a" "$lib/numbers/libquantora_numbers.a" \
   "$lib/converters/libquantora_converters.a" "$lib/calculator/libquantora_calculator.a" \
   "$lib/ui/libquantora_ui.a" \
-  $(pkg-config --libs Qt6Widgets Qt6Test) -o "$build/valgrind_start_up"
+  $(pkg-config --libs Qt6Widgets Qt6Test xcb) -o "$build/valgrind_start_up"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

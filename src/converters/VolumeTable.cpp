@@ -15,7 +15,7 @@ using std::pow;
 
 constexpr UnitRule kUnits[] = {
     // caption, box place, label place, to liters, from liters
-    {"Fluid Ounces:", {1260, 960, 2412, 372}, {468, 900, 732, 492},
+    {"Fluid Ounces:", {1260, 960, 2412, 372}, {60, 1020, 1188, 264},
      [](double v) { return v * 0.0295735295625; },
      [](double h) { return h / 0.0295735295625; },
      "fl oz, floz"},

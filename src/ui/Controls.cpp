@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleHints>
@@ -114,6 +115,73 @@ void WrapButton::resizeEvent(QResizeEvent* event) {
 void WrapButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
   if (event->type() == QEvent::FontChange) Rewrap();
+}
+
+void SetInk(QWidget* control, QColor ink) {
+  QPalette palette = control->palette();
+  // Only the caption's role: a check box draws its box and mark in Base and Text, which
+  // stay the desktop's.
+  palette.setColor(QPalette::WindowText, ink);
+  control->setPalette(palette);
+}
+
+void SetBoxColours(QWidget* box, QColor background, QColor ink) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Text, ink);
+  box->setPalette(palette);
+}
+
+QColor EtchShadow(QColor background) {
+  // Well below the background in lightness: at least 3:1 against teal and white alike.
+  return QColor::fromRgbF(background.redF() * 0.3f, background.greenF() * 0.3f,
+                          background.blueF() * 0.3f);
+}
+
+QColor EtchLight(QColor background) {
+  // White, unless the background is white itself: then a light grey keeps the pair.
+  return background.lightness() > 240 ? QColor(192, 192, 192) : QColor(Qt::white);
+}
+
+FrameBox::FrameBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill.isValid()) painter.fillRect(rect(), fill);
+  const QFontMetrics metrics(font());
+  const QString caption = title();
+  // The top line runs through the middle of the caption's capitals.
+  const int lineY = metrics.ascent() - metrics.capHeight() / 2;
+  const int captionLeft = metrics.horizontalAdvance(u'x');
+  const int gap = std::max(2, metrics.horizontalAdvance(u' ') / 2);
+  const int captionWidth = metrics.horizontalAdvance(caption);
+  const int breakLeft = caption.isEmpty() ? 0 : captionLeft - gap;
+  const int breakRight = caption.isEmpty() ? 0 : captionLeft + captionWidth + gap;
+  const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
+  // The dark line, and the light one a pixel below and to the right of it.
+  auto outline = [&](int offset, QColor colour) {
+    const int left = offset;
+    const int top = lineY + offset;
+    const int right = width() - 2 + offset;
+    const int bottom = height() - 2 + offset;
+    painter.setPen(colour);
+    if (caption.isEmpty()) {
+      painter.drawLine(left, top, right, top);
+    } else {
+      painter.drawLine(left, top, breakLeft, top);
+      painter.drawLine(breakRight, top, right, top);
+    }
+    painter.drawLine(left, top, left, bottom);
+    painter.drawLine(left, bottom, right, bottom);
+    painter.drawLine(right, top, right, bottom);
+  };
+  outline(0, EtchShadow(back));
+  outline(1, EtchLight(back));
+  if (!caption.isEmpty()) {
+    painter.setPen(ink);
+    painter.drawText(QRect(captionLeft, 0, captionWidth, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+  }
 }
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -34,6 +35,33 @@ class Filled : public Base {
     }
     Base::paintEvent(event);
   }
+};
+
+// Colours. Where a window fixes a control's background, the control's text is drawn in
+// the colour the window gives (black unless it says otherwise), whatever the desktop's
+// palette: light theme text on a white or teal background would not be readable. Only
+// the text roles are set; everything else of the palette follows the desktop. Labels,
+// check box captions and the one-line box never draw through the style's pixmap cache,
+// so their own palettes leave nothing behind when a window closes.
+void SetInk(QWidget* control, QColor ink);                    // labels, check box captions
+void SetBoxColours(QWidget* box, QColor background, QColor ink);  // a box on a fixed colour
+
+// The dark and light lines of an etched outline on a background of the given colour:
+// each stands out from it, the dark one below it and the light one above.
+QColor EtchShadow(QColor background);
+QColor EtchLight(QColor background);
+
+// A frame with a caption: an etched outline whose top line the caption interrupts, on a
+// background of its own. Painted here, not by the style: a style may draw a frame as a
+// faint border picture, and scaling that picture starts a pool of worker threads.
+class FrameBox : public QGroupBox {
+ public:
+  FrameBox(const QString& caption, QWidget* parent);
+  QColor fill;
+  QColor ink = Qt::black;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button whose caption wraps onto lines at its blanks, like a word-wrapped label.

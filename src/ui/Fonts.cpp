@@ -23,29 +23,44 @@ constexpr Fallback kFallbacks[] = {
     {"Symbol", "DejaVu Sans", false, false},
 };
 
+// The toolkit's default dialog font, as the windows were drawn with it.
+constexpr double kDialogPoints = 8.25;
+constexpr const char* kDialogFace = "Liberation Sans";
+
 }  // namespace
 
 bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == "Symbol"; }
 
 QFont MakeFont(const FontSpec& wanted) {
-  QFont font;  // the application's default
-  if (!wanted.family.empty()) {
-    QStringList families{QString::fromStdString(wanted.family)};
+  QStringList families;
+  bool smallCaps = false;
+  bool bold = wanted.bold;
+  if (wanted.family.empty()) {
+    families << QString::fromLatin1(kDialogFace);
+  } else {
+    families << QString::fromStdString(wanted.family);
     for (const Fallback& f : kFallbacks) {
       if (wanted.family == f.name) {
         families << QString::fromLatin1(f.standIn);
-        if (f.smallCaps) font.setCapitalization(QFont::SmallCaps);
-        if (f.forceBold) font.setBold(true);
+        smallCaps = smallCaps || f.smallCaps;
+        bold = bold || f.forceBold;
       }
     }
-    families << QStringLiteral("DejaVu Sans");
-    font.setFamilies(families);
   }
-  if (wanted.points > 0) font.setPointSizeF(wanted.points);
-  if (wanted.bold) font.setBold(true);
-  if (wanted.italic) font.setItalic(true);
+  families << QStringLiteral("DejaVu Sans");
+  // Built from nothing rather than from the application's font, and every property then
+  // counts as set: nothing of a theme's general font (family, size, weight, stretch,
+  // spacing) shows through, now or when the theme changes it later.
+  QFont font(families);
+  font.setPointSizeF(wanted.points > 0 ? wanted.points : kDialogPoints);
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setItalic(wanted.italic);
+  font.setCapitalization(smallCaps ? QFont::SmallCaps : QFont::MixedCase);
+  font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
 }
+
+QFont DefaultDialogFont() { return MakeFont({}); }
 
 QString SymbolFontText(std::string_view text) {
   // The letters of the symbol character set that stand for Greek ones.

@@ -14,6 +14,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/WindowManagerHints.h"
 
 namespace ui {
 namespace {
@@ -75,6 +76,9 @@ Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.co
   m_widget->setWindowTitle(Q(description.caption));
   m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
   m_widget->SetBackgroundColor(ToColor(description.background));
+  // Whatever the controls do not set themselves is in the program's own font, not in the
+  // general font a desktop theme gives the application.
+  m_widget->setFont(DefaultDialogFont());
   m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(description.frame)));
   m_widget->setProperty("quantoraFixed", description.kind != FrameKind::Sizable);
 }
@@ -105,11 +109,7 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   label->setWordWrap(style.wordWrap);
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
-  if (style.foreground.red || style.foreground.green || style.foreground.blue) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToColor(style.foreground));
-    label->setPalette(palette);
-  }
+  SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   if (!style.accessibleDescription.empty())
@@ -141,12 +141,11 @@ TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
   box->setAccessibleName(Q(accessibleName));
   box->setFont(MakeFont(style.font));
   box->setGeometry(TwipsToPixels(place));
+  // A box on a background of the window's choosing writes in black on it; any other box
+  // is the desktop's, background and text together.
   if (!style.opaque || style.background.red != 255 || style.background.green != 255 ||
-      style.background.blue != 255) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ToColor(style.background));
-    box->setPalette(palette);
-  }
+      style.background.blue != 255)
+    SetBoxColours(box, ToColor(style.background), ToColor(kBlack));
   m_widget->Watch(box);
   return handle;
 }
@@ -159,6 +158,7 @@ CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, Twip
   check->setFont(MakeFont(font));
   check->setGeometry(TwipsToPixels(place));
   check->fill = ToColor(background);
+  SetInk(check, ToColor(kBlack));
   m_widget->Watch(check);
   return CheckBox(check);
 }
@@ -181,7 +181,7 @@ ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleN
 
 void Form::AddFrame(std::string_view name, std::string_view caption, TwipsRect place,
                     const FontSpec& font, Rgb background) {
-  auto* frame = new Filled<QGroupBox>(Q(caption), m_widget);
+  auto* frame = new FrameBox(Q(caption), m_widget);
   frame->setObjectName(Q(name));
   frame->setFont(MakeFont(font));
   frame->setGeometry(TwipsToPixels(place));
@@ -208,7 +208,13 @@ void Form::SetBackgroundPicture(const Picture& picture) {
   m_widget->SetBackgroundImage(std::move(image));
 }
 
-void Form::SetDefaultButton(Button button) { m_widget->SetDefaultButton(button.Widget()); }
+void Form::SetDefaultButton(Button button) {
+  // Drawn as the default by the style and reported so to screen readers; Enter itself is
+  // the window's own handling (FormWidget), so the button is never pressed twice.
+  if (WrapButton* previous = m_widget->DefaultButton()) previous->setDefault(false);
+  m_widget->SetDefaultButton(button.Widget());
+  if (button) button.Widget()->setDefault(true);
+}
 
 void Form::SetKeyPreview(std::function<bool(int)> handler) {
   m_widget->SetKeyPreview(std::move(handler));
@@ -232,7 +238,13 @@ void Form::Show() {
     m_widget->setFixedSize(client);
   else
     m_widget->resize(client);
-  m_widget->move(frame.topLeft());
+  m_widget->PlaceOnScreen(frame.topLeft(), QMargins(kBorder, kTitleBar, kBorder, kBorder));
+  if (!(m_widget->windowFlags() & Qt::WindowTitleHint)) {
+    // Qt gives a window without a title bar no border either; the window manager is told
+    // to draw one (the native window exists from here on).
+    m_widget->winId();
+    KeepBorderWithoutTitle(m_widget);
+  }
   m_widget->show();
   BringToFront();
   // The first tab stop has the focus when the window opens.

@@ -1,13 +1,28 @@
 #include "ui/FormWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/Controls.h"
+#include "ui/Deferred.h"
 #include "ui/Keys.h"
 
 namespace ui {
+
+QPoint FitWithin(QPoint place, QSize outer, const QRect& area) {
+  // Right and bottom edges first, so that a window larger than the area ends at its
+  // top-left corner.
+  int x = std::min(place.x(), area.left() + area.width() - outer.width());
+  int y = std::min(place.y(), area.top() + area.height() - outer.height());
+  x = std::max(x, area.left());
+  y = std::max(y, area.top());
+  return {x, y};
+}
 
 FormWidget::FormWidget(bool controlBox, QWidget* parent)
     : QWidget(parent, Qt::Window), m_controlBox(controlBox) {}
@@ -73,7 +88,65 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (onClosed) onClosed();
 }
 
+QRect FormWidget::AvailableArea() const {
+  const QScreen* on = QGuiApplication::screenAt(m_place);
+  if (on == nullptr) on = QGuiApplication::primaryScreen();
+  return on ? on->availableGeometry() : QRect();
+}
+
+void FormWidget::PlaceOnScreen(QPoint place, QMargins decorations) {
+  m_place = place;
+  // A window of the program that is already on the screen tells what the window manager
+  // really adds (the start screen, without a title bar, tells nothing about the others).
+  if (windowFlags() & Qt::WindowTitleHint) {
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other == this || !other->isVisible() || !(other->windowFlags() & Qt::WindowTitleHint))
+        continue;
+      const QRect outer = other->frameGeometry();
+      const QRect inner = other->geometry();
+      if (outer == inner) continue;
+      decorations = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+      break;
+    }
+  }
+  const QRect area = AvailableArea();
+  move(area.isValid() ? FitWithin(place, size().grownBy(decorations), area) : place);
+  m_placeChecked = false;
+}
+
+void FormWidget::CheckPlaceOnScreen() {
+  m_placeChecked = true;
+  const QRect area = AvailableArea();
+  if (!area.isValid()) return;
+  // Where the guess at the frame was too large the window moved further than it needed
+  // to; where it was too small the frame still reaches past the edge. Either way the
+  // real frame now decides.
+  const QRect outer = frameGeometry();
+  const QPoint fitted = FitWithin(m_place, outer.size(), area);
+  if (fitted != outer.topLeft()) move(fitted);
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // No window of the program is maximized or full screen, whatever a window manager that
+  // offers it anyway is asked: the controls stand at fixed places and would sit in one
+  // corner of a screen-sized window.
+  const Qt::WindowStates state = windowState();
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
+  // The first paint comes once the window manager has framed the window: only now is the
+  // frame's real size known.
+  if (!m_placeChecked) {
+    m_placeChecked = true;
+    RunAfterCurrentEvent([self = QPointer<FormWidget>(this)] {
+      if (self) self->CheckPlaceOnScreen();
+    });
+  }
   QPainter painter(this);
   if (m_color.isValid()) painter.fillRect(rect(), m_color);
   if (!m_background.isNull()) painter.drawImage(QPoint(0, 0), m_background);

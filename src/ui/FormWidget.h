@@ -2,12 +2,20 @@
 // The top-level Qt window behind a Form. Only src/ui and tests include this.
 
 #include <QImage>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
 namespace ui {
 
 class WrapButton;
+
+// Where a window of outer size `outer` asked for at `place` goes within the screen area
+// `area`: at its place when it fits, else moved (never resized) just enough to lie within
+// the area; one larger than the area goes to the area's top-left corner.
+QPoint FitWithin(QPoint place, QSize outer, const QRect& area);
 
 class FormWidget : public QWidget {
  public:
@@ -23,6 +31,10 @@ class FormWidget : public QWidget {
   void Watch(QWidget* control);
   // Lets the next close through although the window has no control box.
   void CloseFromProgram();
+  // Moves the window's outer frame to `place`, or as near it as keeps the frame on the
+  // screen it is on. `decorations` is what the window manager is expected to add around
+  // the client area; once the window is on the screen, its real frame is checked once.
+  void PlaceOnScreen(QPoint place, QMargins decorations);
 
   std::function<void()> onClosed;
 
@@ -31,13 +43,18 @@ class FormWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   bool PressDefaultButton();
+  QRect AvailableArea() const;
+  void CheckPlaceOnScreen();
 
   bool m_controlBox;
   bool m_closingFromProgram = false;
   bool m_closed = false;
+  QPoint m_place;            // the outer frame's place as the window asked for it
+  bool m_placeChecked = true;
   QImage m_background;
   QColor m_color;
   WrapButton* m_defaultButton = nullptr;

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/Dialogs.h"
 
@@ -11,12 +14,26 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Room for the title as a window manager draws it: in a bold face, beside the window's
+// icon and its title-bar buttons. Qt sizes a message box for its prompt and leaves the
+// title to be cut short ("Cal…ator") by the window manager.
+int TitleBarWidth(const QMessageBox& box, const QString& title) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
 class QtMessageBox final : public MessageBox {
  public:
   void Show(std::string_view prompt, MessageStyle style, std::string_view title) override {
     QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning
                                                        : QMessageBox::NoIcon,
                     Q(title), Q(prompt), QMessageBox::Ok, QApplication::activeWindow());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      grid->addItem(new QSpacerItem(TitleBarWidth(box, Q(title)), 0, QSizePolicy::Minimum),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
   }
 };

@@ -522,6 +522,7 @@ constexpr UnitRule kDescribedUnits[] = {
     {"AU:", {960, 1200, 2412, 384}, {300, 1260, 600, 264},
      [](double v) { return v / 1e30; },
      [](double h) { return h * 1e30; },
+     /*names=*/"",
      "astronomical units"},
 };
 constexpr int kDescribedVisitOrder[] = {1};
