@@ -1,44 +1,54 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each of them, all at once, for the given number of
-# seconds (default 20), starting from the seeds in fuzz/corpus/<target>. Prints the
-# executions each target ran and exits non-zero when any target found a crash, a leak,
-# a hang or a broken property; the input that did it is left in build/fuzz/artifacts.
+# Runs each fuzz target of a fuzz build, all at once, for the given number of seconds
+# (default 20), starting from the seeds in fuzz/corpus/<target> with the dictionary and
+# options fuzz/CMakeLists.txt gives it. Prints the executions each target ran and exits
+# non-zero when any target found a crash, a leak, a hang or a broken property; the input
+# that did it is left in <build>/artifacts. The build is brought up to date first.
 #
 #   fuzz/run.sh [seconds-per-target]
-#   FUZZ_OUT=dir      where to build and keep the grown corpora (default build/fuzz)
+#   FUZZ_BUILD=dir     the fuzz build (default build/fuzz), made with
+#                        cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ \
+#                          -DQUANTORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#                      the grown corpora, the artifacts and the logs are kept in it
 #   FUZZ_TARGETS="a b" run only these targets
-#   FUZZ_FORK=N       N worker processes per target (libFuzzer's -fork), for long runs
+#   FUZZ_FORK=N        N worker processes per target (libFuzzer's -fork), for long runs
+#   JOBS=N             parallel jobs for bringing the build up to date
 set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 seconds=${1:-20}
-out=${FUZZ_OUT:-$root/build/fuzz}
-"$root/fuzz/build.sh" "$out" >/dev/null
+out=$(readlink -f "${FUZZ_BUILD:-$root/build/fuzz}")
+manifest="$out/fuzz-targets.tsv"
+if [ ! -f "$out/CMakeCache.txt" ] || [ ! -f "$manifest" ]; then
+  echo "fuzz/run.sh: $out is not a fuzz build; make one with" >&2
+  echo "  cmake -S $root -B $out -DCMAKE_CXX_COMPILER=clang++ -DQUANTORA_FUZZ=ON" \
+    "-DCMAKE_BUILD_TYPE=RelWithDebInfo" >&2
+  exit 2
+fi
+mkdir -p "$out/artifacts" "$out/logs" "$out/corpus"
+cmake --build "$out" -j "${JOBS:-$(nproc)}" >"$out/logs/build.log" 2>&1 ||
+  { cat "$out/logs/build.log"; exit 1; }
 
-declare -A dicts=(
-  [fuzz_parse_number]=numbers.dict
-  [fuzz_format]=numbers.dict
-  [fuzz_settings]=settings.dict
-  [fuzz_converter]=converter.dict
-  [fuzz_arguments]=arguments.dict
-)
-# Long key sequences say little more than short ones and are slow to run.
-declare -A extra=(
-  [fuzz_calculator]=-max_len=256
-)
-all="fuzz_parse_number fuzz_format fuzz_settings fuzz_calculator fuzz_converter fuzz_arguments"
-targets=(${FUZZ_TARGETS:-$all})
+declare -A programs seeds dicts options
+all=()
+while IFS=$'\t' read -r name program seed dict option; do
+  all+=("$name")
+  programs[$name]=$program seeds[$name]=$seed dicts[$name]=$dict options[$name]=$option
+done <"$manifest"
+targets=(${FUZZ_TARGETS:-${all[*]}})
+for t in "${targets[@]}"; do
+  [ -n "${programs[$t]:-}" ] || { echo "fuzz/run.sh: no fuzz target $t (${all[*]})" >&2; exit 2; }
+done
 
-mkdir -p "$out/artifacts" "$out/logs"
 declare -A pids
 for t in "${targets[@]}"; do
   # New inputs grow in the build tree; the seeds in the repository are only read.
   mkdir -p "$out/corpus/$t"
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$out/artifacts/$t-")
-  [ -n "${dicts[$t]:-}" ] && args+=(-dict="$root/fuzz/dict/${dicts[$t]}")
-  [ -n "${extra[$t]:-}" ] && args+=(${extra[$t]})
+  [ "${dicts[$t]}" != - ] && args+=(-dict="${dicts[$t]}")
+  [ "${options[$t]}" != - ] && args+=(${options[$t]})
   [ -n "${FUZZ_FORK:-}" ] && args+=(-fork="$FUZZ_FORK")
-  "$out/$t" "${args[@]}" "$out/corpus/$t" "$root/fuzz/corpus/$t" >"$out/logs/$t.log" 2>&1 &
+  "${programs[$t]}" "${args[@]}" "$out/corpus/$t" "${seeds[$t]}" >"$out/logs/$t.log" 2>&1 &
   pids[$t]=$!
 done
 
