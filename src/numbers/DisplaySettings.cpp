@@ -292,7 +292,10 @@ int CreateTemporary(const std::filesystem::path& target, mode_t mode,
 // changing it clears the set-id bits, which the mode then restores. A user who may not
 // give the file away may still give it one of their groups.
 void CopyOwnershipAndMode(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither is allowed: the file stays the saving user's, as any new file would.
+  }
   ::fchmod(fd, old.st_mode & 07777);
 }
 
