@@ -29,7 +29,7 @@ struct WindowFacts {
   WindowId id;
   const char* name;
   const char* caption;
-  ui::TwipsRect frame;
+  geometry::TwipsRect frame;
   bool closeBox;
   bool resizable;
 };
