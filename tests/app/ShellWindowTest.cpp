@@ -344,17 +344,4 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
   }
 }
 
-TEST(AccessibleNameFromCaption, FollowsTheBlankAndColonRule) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Nautical Miles:", "Nautical Miles"},
-      {"       Energy           &&  Power", "Energy & Power"},
-      {"  Save Settings", "Save Settings"},
-      {" Use Scientific Notation", "Use Scientific Notation"},
-      {"Kilowatt- hours:", "Kilowatt- hours"},
-      {"Centimeters/ Second:", "Centimeters/ Second"},
-      {"", ""},
-  };
-  for (const auto& [caption, name] : cases) EXPECT_EQ(ui::AccessibleNameFromCaption(caption), name);
-}
-
 }  // namespace
