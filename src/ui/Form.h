@@ -65,9 +65,9 @@ struct Picture {
 // A window before it has controls: its object name, title bar and frame, and colour. The
 // texts are the program's own and outlive every Form made from them.
 struct FormDescription {
-  std::string_view name;       // object name, e.g. "Form2"
-  std::string_view caption;    // title bar text; empty for none
-  geometry::TwipsRect frame;   // place and size of the outer frame
+  std::string_view name;      // object name, e.g. "Form2"
+  std::string_view caption;   // title bar text; empty for none
+  geometry::TwipsRect frame;  // place and size of the outer frame
   FrameKind kind = FrameKind::Sizable;
   bool controlBox = true;  // false: no title-bar buttons, and the window manager cannot close it
   Rgb background = kTeal;
