@@ -76,16 +76,6 @@ def enter(window, box_name, text):
     return box
 
 
-def source_text(box):
-    # Enter may leave a line break in the box it was typed into; the number is the rest.
-    return box.text().rstrip("\r\n")
-
-
-def wait_source(program, box, expected):
-    program.wait("%s to show %r" % (box.label, expected),
-                 lambda: source_text(box) == expected, last=box.text)
-
-
 def clipboard():
     result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
                             timeout=10)

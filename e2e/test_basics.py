@@ -8,7 +8,7 @@ from driver import Failure, press, press_with_control, type_text, wait_until
 from steps import (CALCULATOR, DEFAULT_SETTINGS_FILE, LENGTH, MAIN_MENU, MENU_BUTTONS,
                    SETTINGS, START_SCREEN, TEMPERATURE, calculator_readout, clipboard,
                    enter, expect_equal, expect_exit_0, open_window, own_clipboard,
-                   settings_file, source_text, to_main_menu, wait_source)
+                   settings_file, to_main_menu)
 
 
 def test_start_screen_ok_opens_main_menu(run):
@@ -85,7 +85,7 @@ def test_length_conversion_with_enter(run):
                 "Picas": "380160.00000"}
     for name, text in expected.items():
         length.box(name).wait_text(text)
-    wait_source(program, miles, "1")
+    miles.wait_text("1")
 
 
 def test_temperature_conversion_with_enter(run):
@@ -95,7 +95,7 @@ def test_temperature_conversion_with_enter(run):
     temperature.box("Fahrenheit").wait_text("212.00000")
     temperature.box("Kelvin").wait_text("373.15000")
     temperature.box("Rankine").wait_text("671.67000")
-    wait_source(program, centigrade, "100")
+    centigrade.wait_text("100")
 
 
 def test_clear_and_menu(run):
@@ -237,12 +237,12 @@ def test_long_paste_into_converter_box(run):
     miles.focus()
     press_with_control("v")
     program.wait("the Miles box to hold the first 1000 pasted characters",
-                 lambda: source_text(miles) == text[:1000],
+                 lambda: miles.text() == text[:1000],
                  last=lambda: "%d characters" % len(miles.text()))
     began = time.monotonic()
     press("Return")
     length.box("Feet").wait_text("5280.00000")
-    wait_source(program, miles, "1")
+    miles.wait_text("1")
     took = time.monotonic() - began
     if took > 5:
         raise Failure("the conversion of the pasted text took %.1fs" % took)

@@ -12,8 +12,7 @@ from gi.repository import Atspi
 from Xlib import X
 
 from driver import Failure, press, press_with_control, type_text, wait_until
-from steps import (LENGTH, MAIN_MENU, SETTINGS, open_window, own_clipboard, to_main_menu,
-                   wait_source)
+from steps import LENGTH, MAIN_MENU, SETTINGS, open_window, own_clipboard, to_main_menu
 
 PASTE_LIMIT = 1000  # what one paste puts into a box, line breaks counted
 
@@ -224,6 +223,6 @@ def test_paste_of_megabytes_answers_at_once(run):
 
         press("Return")
         feet.wait_text(in_feet)
-        wait_source(program, miles, number)
+        miles.wait_text(number)
         length.button("Clear").click()
         miles.wait_text("")

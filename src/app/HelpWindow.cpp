@@ -1,17 +1,13 @@
-#include "app/HelpWindow.h"
+// The Help window, Form16. Its OK brings the main menu back.
 
+#include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
+namespace {
 
-const ui::FormSpec& HelpWindow::Description() const {
-  static const ui::FormSpec description{"Form16", "Quantora - Help", {60, 348, 7440, 6108},
-                                 ui::FrameKind::FixedDialog, true, ui::kWhite};
-  return description;
-}
-
-void HelpWindow::Build(ui::Form& form) {
+void Build(ui::Form& form, WindowRegistry& registry) {
   form.AddLabel("Label1", "Help", {96, 84, 1224, 480},
                 {.font = {"Copperplate Gothic Bold", 19.8, true}, .opaque = true});
   form.AddLabel("Image1", HelpTextHtml(), {96, 540, 5784, 3996},
@@ -19,10 +15,22 @@ void HelpWindow::Build(ui::Form& form) {
                  .accessibleDescription = "Help text"});
   ui::Button ok = form.AddButton("Command2", "OK", {2925, 5580, 1095, 330});
   form.SetDefaultButton(ok);
-  ok.OnClick([this] {
-    m_registry.Close(WindowId::Help);
-    m_registry.OpenMainMenu();
+  ok.OnClick([&registry] {
+    registry.Close(WindowId::Help);
+    registry.OpenMainMenu();
   });
 }
+
+}  // namespace
+
+constexpr FixedWindowDefinition kHelpWindow{
+    .description = {.name = "Form16",
+                    .caption = "Quantora - Help",
+                    .frame = {60, 348, 7440, 6108},
+                    .kind = ui::FrameKind::FixedDialog,
+                    .controlBox = true,
+                    .background = ui::kWhite},
+    .build = Build,
+};
 
 }  // namespace app

@@ -12,10 +12,10 @@ namespace app {
 // Places of the logo, version and byline, which the start screen and the Info window set
 // at slightly different spots.
 struct ProductLabelPlaces {
-  ui::TwipsRect logoSquare;  // over the stone picture: the opening letter, in white
-  ui::TwipsRect logoRest;    // to its right: the rest of the name, in black
-  ui::TwipsRect version;
-  ui::TwipsRect byline;
+  geometry::TwipsRect logoSquare;  // over the stone picture: the opening letter, in white
+  geometry::TwipsRect logoRest;    // to its right: the rest of the name, in black
+  geometry::TwipsRect version;
+  geometry::TwipsRect byline;
 };
 
 // The stone picture, the logo reading «Quantora», "Version 1.5" and the byline.

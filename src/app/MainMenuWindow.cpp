@@ -1,5 +1,6 @@
-#include "app/MainMenuWindow.h"
+// The main menu, Form1: one button per window, and Quit.
 
+#include "app/FixedWindow.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
@@ -8,7 +9,7 @@ namespace {
 struct MenuButton {
   const char* name;
   const char* caption;
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   bool quits;
   WindowId opens;
 };
@@ -34,25 +35,29 @@ constexpr MenuButton kButtons[] = {
     {"Command3", "Quit", {3120, 4188, 1092, 492}, true, WindowId::MainMenu},
 };
 
-}  // namespace
-
-const ui::FormSpec& MainMenuWindow::Description() const {
-  static const ui::FormSpec description{"Form1", "Quantora - Main Menu", {2136, 492, 4440, 4848},
-                                 ui::FrameKind::Sizable, true, ui::kTeal};
-  return description;
-}
-
-void MainMenuWindow::Build(ui::Form& form) {
+void Build(ui::Form& form, WindowRegistry& registry) {
   form.AddLabel("Label13", "Main Menu", {864, 120, 3288, 612},
                 {.font = {"Copperplate Gothic Bold", 22.8, true}});
   form.AddRectangle("Shape1", {240, 852, 3996, 2220}, ui::kWhite);
   for (const MenuButton& b : kButtons) {
     ui::Button button = form.AddButton(b.name, b.caption, b.place);
     if (b.quits)
-      button.OnClick([this] { m_registry.EndProgram(); });
+      button.OnClick([&registry] { registry.EndProgram(); });
     else
-      button.OnClick([this, id = b.opens] { m_registry.Open(id); });
+      button.OnClick([&registry, id = b.opens] { registry.Open(id); });
   }
 }
+
+}  // namespace
+
+constexpr FixedWindowDefinition kMainMenuWindow{
+    .description = {.name = "Form1",
+                    .caption = "Quantora - Main Menu",
+                    .frame = {2136, 492, 4440, 4848},
+                    .kind = ui::FrameKind::Sizable,
+                    .controlBox = true,
+                    .background = ui::kTeal},
+    .build = Build,
+};
 
 }  // namespace app

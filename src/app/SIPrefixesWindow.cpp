@@ -1,26 +1,31 @@
-#include "app/SIPrefixesWindow.h"
+// The SI Prefixes window, Form13. Its OK only closes it.
 
+#include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
+namespace {
 
-const ui::FormSpec& SIPrefixesWindow::Description() const {
-  static const ui::FormSpec description{"Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412},
-                                 ui::FrameKind::Sizable, true, ui::kWhite};
-  return description;
-}
-
-void SIPrefixesWindow::Build(ui::Form& form) {
-  ui::LabelStyle table;
-  table.font = {"Times New Roman", 11};
-  table.opaque = true;
-  table.richText = true;
-  table.accessibleDescription = "Table of SI prefixes";
-  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
+void Build(ui::Form& form, WindowRegistry& registry) {
+  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785},
+                {.font = {"Times New Roman", 11}, .opaque = true, .richText = true,
+                 .accessibleDescription = "Table of SI prefixes"});
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
-  ok.OnClick([this] { m_registry.Close(WindowId::SIPrefixes); });
+  ok.OnClick([&registry] { registry.Close(WindowId::SIPrefixes); });
 }
+
+}  // namespace
+
+constexpr FixedWindowDefinition kSIPrefixesWindow{
+    .description = {.name = "Form13",
+                    .caption = "Quantora - SI Prefixes",
+                    .frame = {1116, 396, 4776, 5412},
+                    .kind = ui::FrameKind::Sizable,
+                    .controlBox = true,
+                    .background = ui::kWhite},
+    .build = Build,
+};
 
 }  // namespace app

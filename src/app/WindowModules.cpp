@@ -1,10 +1,6 @@
 #include "app/WindowModules.h"
 
-#include "app/HelpWindow.h"
-#include "app/InfoWindow.h"
-#include "app/MainMenuWindow.h"
-#include "app/SIPrefixesWindow.h"
-#include "app/StartScreenWindow.h"
+#include "app/FixedWindow.h"
 #include "app/WindowRegistry.h"
 #include "calculator/CalculatorWindow.h"
 #include "converters/ConverterTables.h"
@@ -20,6 +16,11 @@ std::unique_ptr<ui::WindowModule> Converter(const converters::ConverterWindowTab
   return std::make_unique<converters::ConverterWindow>(table, settings, registry);
 }
 
+std::unique_ptr<ui::WindowModule> Fixed(const FixedWindowDefinition& window,
+                                        WindowRegistry& registry) {
+  return std::make_unique<FixedWindow>(window.description, window.build, registry);
+}
+
 }  // namespace
 
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
@@ -27,11 +28,11 @@ std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& 
                                                    ui::MessageBox& messages,
                                                    ui::Clipboard& clipboard) {
   switch (id) {
-    case WindowId::StartScreen: return std::make_unique<StartScreenWindow>(registry);
-    case WindowId::MainMenu: return std::make_unique<MainMenuWindow>(registry);
-    case WindowId::Info: return std::make_unique<InfoWindow>(registry);
-    case WindowId::Help: return std::make_unique<HelpWindow>(registry);
-    case WindowId::SIPrefixes: return std::make_unique<SIPrefixesWindow>(registry);
+    case WindowId::StartScreen: return Fixed(kStartScreenWindow, registry);
+    case WindowId::MainMenu: return Fixed(kMainMenuWindow, registry);
+    case WindowId::Info: return Fixed(kInfoWindow, registry);
+    case WindowId::Help: return Fixed(kHelpWindow, registry);
+    case WindowId::SIPrefixes: return Fixed(kSIPrefixesWindow, registry);
     case WindowId::Length: return Converter(converters::LengthTable(), settings, registry);
     case WindowId::Volume: return Converter(converters::VolumeTable(), settings, registry);
     case WindowId::Mass: return Converter(converters::MassTable(), settings, registry);

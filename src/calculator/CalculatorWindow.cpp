@@ -15,7 +15,7 @@ struct KeyControl {
   std::optional<CalculatorKey> key;  // none for OK, which closes the window
   std::string_view name;
   std::string_view caption;          // "p" shows as pi in the "Symbol" font
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   std::string_view description;      // what a screen reader says after the caption
   KeyFont font = KeyFont::Window;
 };
@@ -96,9 +96,13 @@ CalculatorWindow::CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clip
                                    ui::Shell& shell)
     : m_messages(messages), m_clipboard(clipboard), m_shell(shell) {}
 
-const ui::FormSpec& CalculatorWindow::Description() const {
-  static const ui::FormSpec description{"form9", "Calculator", {3768, 732, 3828, 4560},
-                                 ui::FrameKind::FixedSingle, true, ui::kTeal};
+const ui::FormDescription& CalculatorWindow::Description() const {
+  static constexpr ui::FormDescription description{.name = "form9",
+                                                   .caption = "Calculator",
+                                                   .frame = {3768, 732, 3828, 4560},
+                                                   .kind = ui::FrameKind::FixedSingle,
+                                                   .controlBox = true,
+                                                   .background = ui::kTeal};
   return description;
 }
 

@@ -13,7 +13,7 @@ class CalculatorWindow final : public ui::WindowModule {
  public:
   CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clipboard, ui::Shell& shell);
 
-  const ui::FormSpec& Description() const override;
+  const ui::FormDescription& Description() const override;
   void Build(ui::Form& form) override;
   void Closed() override;
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/Twips.h"
+#include "geometry/Twips.h"
 
 namespace converters {
 
@@ -24,11 +24,11 @@ inline double Identity(double value) { return value; }
 
 // One row of a panel's rule table: box i, its label and its two rules.
 struct UnitRule {
-  std::string_view caption;  // the label's text, ending in a colon: "Nautical Miles:"
-  ui::TwipsRect box;         // the unit box, in window coordinates
-  ui::TwipsRect label;       // its label, to the left of the box
-  Rule toHub = Identity;     // value in this box's unit → hub unit
-  Rule fromHub = Identity;   // hub value → this box's unit
+  std::string_view caption;   // the label's text, ending in a colon: "Nautical Miles:"
+  geometry::TwipsRect box;    // the unit box, in window coordinates
+  geometry::TwipsRect label;  // its label, to the left of the box
+  Rule toHub = Identity;      // value in this box's unit → hub unit
+  Rule fromHub = Identity;    // hub value → this box's unit
   // Other names a person types for the unit, besides its caption: singulars the caption's
   // plural does not give by dropping an "s", symbols and other spellings, separated by
   // ", " ("inch, in"). The command line finds units by them.
@@ -53,7 +53,7 @@ struct ConverterPanel {
 struct TitleLabel {
   std::string_view name;  // object name
   std::string_view text;
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   double points = 24;  // "Copperplate Gothic Bold", bold
 };
 
@@ -61,7 +61,7 @@ struct TitleLabel {
 struct PanelFrame {
   std::string_view name;
   std::string_view caption;
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   double points = 18;  // "Copperplate Gothic Bold", bold
 };
 
@@ -69,25 +69,25 @@ struct PanelFrame {
 struct UnitNote {
   std::string_view name;
   std::string_view text;
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   double points = 7.8;  // "Times New Roman", italic
   bool opaque = false;  // true: teal background; false: transparent
 };
 
 struct ConverterWindowTable {
-  std::string_view name;     // object name of the window: "Form2"
-  std::string_view caption;  // title bar text
-  ui::TwipsRect frame;       // place on the screen and size of the outer frame
+  std::string_view name;      // object name of the window: "Form2"
+  std::string_view caption;   // title bar text
+  geometry::TwipsRect frame;  // place on the screen and size of the outer frame
   std::optional<TitleLabel> title;
   std::span<const PanelFrame> frames;
   std::span<const UnitNote> notes;
   std::span<const ConverterPanel> panels;  // one, or two that never touch each other
   double boxPoints = 10.2;    // "Times New Roman" in the unit boxes
   double labelPoints = 10.2;  // "Times New Roman" in the unit labels
-  std::string_view clearText;  // what Clear writes into every box: "" or " "
-  ui::TwipsRect clearButton;   // Command1 "Clear"
-  ui::TwipsRect menuButton;    // Command2 "Menu"
-  ui::TwipsRect quitButton;    // Command3 "Quit"
+  std::string_view clearText;       // what Clear writes into every box: "" or " "
+  geometry::TwipsRect clearButton;  // Command1 "Clear"
+  geometry::TwipsRect menuButton;   // Command2 "Menu"
+  geometry::TwipsRect quitButton;   // Command3 "Quit"
 };
 
 }  // namespace converters

@@ -29,7 +29,7 @@ std::string Indexed(std::string_view array, std::string_view suffix, std::size_t
   return name;
 }
 
-bool Within(const ui::TwipsRect& inner, const ui::TwipsRect& outer) {
+bool Within(const geometry::TwipsRect& inner, const geometry::TwipsRect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top &&
          inner.left + inner.width <= outer.left + outer.width &&
          inner.top + inner.height <= outer.top + outer.height;
@@ -64,14 +64,15 @@ std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
 
 ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
                                  const numbers::DisplaySettings& settings, ui::Shell& shell)
-    : m_table(table), m_settings(settings), m_shell(shell) {
-  m_spec.name = std::string(table.name);
-  m_spec.caption = std::string(table.caption);
-  m_spec.frame = table.frame;
-  m_spec.kind = ui::FrameKind::Sizable;
-  m_spec.controlBox = true;
-  m_spec.background = ui::kTeal;
-}
+    : m_table(table),
+      m_settings(settings),
+      m_shell(shell),
+      m_description{.name = table.name,
+                    .caption = table.caption,
+                    .frame = table.frame,
+                    .kind = ui::FrameKind::Sizable,
+                    .controlBox = true,
+                    .background = ui::kTeal} {}
 
 void ConverterWindow::Build(ui::Form& form) {
   m_form = &form;
@@ -134,7 +135,7 @@ void ConverterWindow::Build(ui::Form& form) {
   struct ButtonPlace {
     const char* name;
     const char* caption;
-    ui::TwipsRect place;
+    geometry::TwipsRect place;
     void (ConverterWindow::*action)();
   };
   std::array<ButtonPlace, 3> buttons = {{

@@ -18,7 +18,7 @@ class ConverterWindow final : public ui::WindowModule {
   ConverterWindow(const ConverterWindowTable& table, const numbers::DisplaySettings& settings,
                   ui::Shell& shell);
 
-  const ui::FormSpec& Description() const override { return m_spec; }
+  const ui::FormDescription& Description() const override { return m_description; }
   void Build(ui::Form& form) override;
   void Closed() override;
 
@@ -30,7 +30,7 @@ class ConverterWindow final : public ui::WindowModule {
   const ConverterWindowTable& m_table;
   const numbers::DisplaySettings& m_settings;
   ui::Shell& m_shell;
-  ui::FormSpec m_spec;
+  const ui::FormDescription m_description;
   ui::Form* m_form = nullptr;
   std::vector<std::vector<ui::TextBox>> m_boxes;  // per panel, in index order
 };

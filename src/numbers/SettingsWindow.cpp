@@ -17,9 +17,13 @@ SettingsWindow::SettingsWindow(DisplaySettings& settings, ui::MessageBox& messag
                                ui::Shell& shell, std::filesystem::path file)
     : m_messages(messages), m_shell(shell), m_file(std::move(file)), m_settings(settings) {}
 
-const ui::FormSpec& SettingsWindow::Description() const {
-  static const ui::FormSpec description{"Form7", std::string(kCaption), {1212, 816, 5796, 4092},
-                                 ui::FrameKind::Sizable, false, ui::kTeal};
+const ui::FormDescription& SettingsWindow::Description() const {
+  static constexpr ui::FormDescription description{.name = "Form7",
+                                                   .caption = kCaption,
+                                                   .frame = {1212, 816, 5796, 4092},
+                                                   .kind = ui::FrameKind::Sizable,
+                                                   .controlBox = false,
+                                                   .background = ui::kTeal};
   return description;
 }
 

@@ -17,7 +17,7 @@ class SettingsWindow final : public ui::WindowModule {
   SettingsWindow(DisplaySettings& settings, ui::MessageBox& messages, ui::Shell& shell,
                  std::filesystem::path file = kSettingsFileName);
 
-  const ui::FormSpec& Description() const override;
+  const ui::FormDescription& Description() const override;
   void Build(ui::Form& form) override;
   void Closed() override;
 

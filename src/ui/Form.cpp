@@ -17,6 +17,8 @@
 #include "ui/WindowManagerHints.h"
 
 namespace ui {
+
+using geometry::TwipsRect;
 namespace {
 
 QString Q(std::string_view text) {
@@ -51,7 +53,7 @@ class OutlineWidget : public QWidget {
   QColor m_color;
 };
 
-Qt::WindowFlags FlagsFor(const FormSpec& description) {
+Qt::WindowFlags FlagsFor(const FormDescription& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   // A window with neither caption nor control box has a border but no title bar.
   if (description.controlBox || !description.caption.empty()) flags |= Qt::WindowTitleHint;
@@ -69,7 +71,10 @@ constexpr int kTitleBar = 22;
 
 }  // namespace
 
-Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.controlBox)) {
+Form::Form(const FormDescription& description)
+    : m_widget(new FormWidget({.outer = TwipsToPixels(description.frame),
+                               .fixedSize = description.kind != FrameKind::Sizable,
+                               .controlBox = description.controlBox})) {
   InstallFormAccessibility();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
@@ -79,8 +84,6 @@ Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.co
   // Whatever the controls do not set themselves is in the program's own font, not in the
   // general font a desktop theme gives the application.
   m_widget->setFont(DefaultDialogFont());
-  m_widget->setProperty("quantoraFrame", QRect(TwipsToPixels(description.frame)));
-  m_widget->setProperty("quantoraFixed", description.kind != FrameKind::Sizable);
 }
 
 Form::~Form() { delete m_widget; }
@@ -221,7 +224,7 @@ void Form::SetKeyPreview(std::function<bool(int)> handler) {
 }
 
 void Form::Show() {
-  const QRect frame = m_widget->property("quantoraFrame").toRect();
+  const QRect frame = m_widget->Frame().outer;
   QSize client(frame.width() - 2 * kBorder, frame.height() - kTitleBar - kBorder);
   // Controls widen the window where they need to. A label's box may reach past the
   // window's edge (its text never does): it is trimmed instead.
@@ -234,7 +237,7 @@ void Form::Show() {
     const QRect trimmed = label->geometry().intersected(area);
     if (!trimmed.isEmpty()) label->setGeometry(trimmed);
   }
-  if (m_widget->property("quantoraFixed").toBool())
+  if (m_widget->Frame().fixedSize)
     m_widget->setFixedSize(client);
   else
     m_widget->resize(client);

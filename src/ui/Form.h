@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Twips.h"
+#include "geometry/Twips.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -62,10 +62,12 @@ struct Picture {
   std::array<std::uint32_t, 256> palette{};  // 0xAARRGGBB
 };
 
-struct FormSpec {
-  std::string name;     // object name, e.g. "Form2"
-  std::string caption;  // title bar text
-  TwipsRect frame;      // place and size of the outer frame
+// A window before it has controls: its object name, title bar and frame, and colour. The
+// texts are the program's own and outlive every Form made from them.
+struct FormDescription {
+  std::string_view name;      // object name, e.g. "Form2"
+  std::string_view caption;   // title bar text; empty for none
+  geometry::TwipsRect frame;  // place and size of the outer frame
   FrameKind kind = FrameKind::Sizable;
   bool controlBox = true;  // false: no title-bar buttons, and the window manager cannot close it
   Rgb background = kTeal;
@@ -181,27 +183,27 @@ struct TextBoxStyle {
 
 class Form {
  public:
-  explicit Form(const FormSpec& description);
+  explicit Form(const FormDescription& description);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
   // Controls take the keyboard focus in the order they are added (labels, frames and
   // pictures take none). A caption's "&&" shows one "&"; blanks make it wrap.
-  Button AddButton(std::string_view name, std::string_view caption, TwipsRect place,
-                   const FontSpec& font = {});
-  Label AddLabel(std::string_view name, std::string_view text, TwipsRect place,
+  Button AddButton(std::string_view name, std::string_view caption,
+                   geometry::TwipsRect place, const FontSpec& font = {});
+  Label AddLabel(std::string_view name, std::string_view text, geometry::TwipsRect place,
                  const LabelStyle& style = {});
-  TextBox AddTextBox(std::string_view name, std::string_view accessibleName, TwipsRect place,
-                     const TextBoxStyle& style);
-  CheckBox AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
-                       Rgb background, const FontSpec& font = {});
+  TextBox AddTextBox(std::string_view name, std::string_view accessibleName,
+                     geometry::TwipsRect place, const TextBoxStyle& style);
+  CheckBox AddCheckBox(std::string_view name, std::string_view caption,
+                       geometry::TwipsRect place, Rgb background, const FontSpec& font = {});
   ScrollBar AddScrollBar(std::string_view name, std::string_view accessibleName,
-                         TwipsRect place, int minimum, int maximum);
+                         geometry::TwipsRect place, int minimum, int maximum);
   // A frame with a caption, drawn beneath the controls added after it.
-  void AddFrame(std::string_view name, std::string_view caption, TwipsRect place,
+  void AddFrame(std::string_view name, std::string_view caption, geometry::TwipsRect place,
                 const FontSpec& font, Rgb background);
-  void AddRectangle(std::string_view name, TwipsRect place, Rgb color);
+  void AddRectangle(std::string_view name, geometry::TwipsRect place, Rgb color);
   // A picture drawn once at the window's top-left corner, under every control.
   void SetBackgroundPicture(const Picture& picture);
 

@@ -24,8 +24,8 @@ QPoint FitWithin(QPoint place, QSize outer, const QRect& area) {
   return {x, y};
 }
 
-FormWidget::FormWidget(bool controlBox, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_controlBox(controlBox) {}
+FormWidget::FormWidget(const FormFrame& frame, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_frame(frame) {}
 
 void FormWidget::Watch(QWidget* control) { control->installEventFilter(this); }
 
@@ -74,7 +74,7 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
-  if (!m_controlBox && !m_closingFromProgram) {
+  if (!m_frame.controlBox && !m_closingFromProgram) {
     event->ignore();  // no close box: the window is left through its own buttons only
     return;
   }

@@ -17,9 +17,18 @@ class WrapButton;
 // the area; one larger than the area goes to the area's top-left corner.
 QPoint FitWithin(QPoint place, QSize outer, const QRect& area);
 
+// The frame a window asks for. The Form sizes and places the window by it when it shows.
+struct FormFrame {
+  QRect outer;             // the outer frame's place and size, in pixels
+  bool fixedSize = false;  // not resizable by the user
+  bool controlBox = true;  // false: no title-bar buttons, and only the program closes it
+};
+
 class FormWidget : public QWidget {
  public:
-  FormWidget(bool controlBox, QWidget* parent = nullptr);
+  explicit FormWidget(const FormFrame& frame, QWidget* parent = nullptr);
+
+  const FormFrame& Frame() const { return m_frame; }
 
   void SetBackgroundImage(QImage image) { m_background = std::move(image); update(); }
   // Painted rather than set in the palette (see Filled in ui/Controls.h).
@@ -50,7 +59,7 @@ class FormWidget : public QWidget {
   QRect AvailableArea() const;
   void CheckPlaceOnScreen();
 
-  bool m_controlBox;
+  const FormFrame m_frame;
   bool m_closingFromProgram = false;
   bool m_closed = false;
   QPoint m_place;            // the outer frame's place as the window asked for it

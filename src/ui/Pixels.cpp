@@ -5,6 +5,10 @@
 #include <cmath>
 
 namespace ui {
+
+using geometry::TwipsRect;
+using geometry::kTwipsPerInch;
+
 namespace {
 
 double LogicalDpi() {

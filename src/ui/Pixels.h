@@ -4,11 +4,11 @@
 
 #include <QRect>
 
-#include "ui/Twips.h"
+#include "geometry/Twips.h"
 
 namespace ui {
 
 int TwipsToPixels(int twips);
-QRect TwipsToPixels(const TwipsRect& rect);
+QRect TwipsToPixels(const geometry::TwipsRect& rect);
 
 }  // namespace ui

@@ -18,7 +18,7 @@ class Shell {
 class WindowModule {
  public:
   virtual ~WindowModule() = default;
-  virtual const FormSpec& Description() const = 0;
+  virtual const FormDescription& Description() const = 0;
   // Adds the controls to a new, not yet shown Form, then runs the window's load step.
   virtual void Build(Form& form) = 0;
   // The Form and its controls are gone: drop every handle to them.

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "support/Files.h"
+
 namespace app {
 namespace {
 
@@ -147,14 +149,8 @@ TEST(ChooseDisplay, AUsersQtPlatformAlwaysWins) {
 // The real probes, against sockets made here.
 class SystemProbesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quantora-probe.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    m_root = pattern;
-  }
   void TearDown() override {
     if (m_listener >= 0) close(m_listener);
-    fs::remove_all(m_root);
   }
   // A Unix socket at `path`; with `listening` false, one whose server has gone.
   void MakeSocket(const fs::path& path, bool listening) {
@@ -172,7 +168,8 @@ class SystemProbesTest : public ::testing::Test {
     }
   }
 
-  fs::path m_root;
+  testing_support::TemporaryDirectory m_scratch{"quantora-probe"};
+  const fs::path m_root = m_scratch.Path();
   int m_listener = -1;
 };
 

@@ -11,13 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "quantora/ProgramFacts.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -29,22 +28,9 @@ struct Ended {
   std::string err;
 };
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ProgramStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/quantora-start.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    m_root = pattern;
-    fs::create_directory(m_root / "runtime");
-  }
-  void TearDown() override { fs::remove_all(m_root); }
+  void SetUp() override { fs::create_directory(m_root / "runtime"); }
 
   // Runs the program with `arguments` in an environment with no display at all (no
   // DISPLAY, no Wayland socket, no QT_QPA_PLATFORM) plus `extra`; the sanitizers'
@@ -99,12 +85,13 @@ class ProgramStart : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (WIFEXITED(status)) ended.status = WEXITSTATUS(status);
-    ended.out = Read(out);
-    ended.err = Read(err);
+    ended.out = testing_support::ReadFile(out);
+    ended.err = testing_support::ReadFile(err);
     return ended;
   }
 
-  fs::path m_root;
+  testing_support::TemporaryDirectory m_scratch{"quantora-start"};
+  const fs::path m_root = m_scratch.Path();
 };
 
 // Help and version load nothing of the windowing system: asked to report every plugin it
@@ -209,7 +196,7 @@ TEST_F(ProgramStart, ADirectoryThatCannotHoldTheSettingsEndsWith1) {
 }
 
 TEST_F(ProgramStart, AUserConfigDirectoryThatCannotBeMadeIsSaidAndTheStartGoesOn) {
-  std::ofstream(m_root / "file") << "x";
+  testing_support::WriteFile(m_root / "file", "x");
   const std::string config = (m_root / "file" / "config").string();
   const Ended ended = Run({"--user-config"}, {"XDG_CONFIG_HOME=" + config});
   // Started from a menu the windows would still open; here the missing display ends it.

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
+
+#include "support/Files.h"
 
 namespace app {
 namespace {
@@ -65,16 +66,10 @@ class EnterSettingsDirectoryTest : public ::testing::Test {
   void SetUp() override {
     m_previous = fs::current_path();
     m_umask = umask(022);
-    char pattern[] = "/tmp/quantora-place.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    m_root = pattern;
   }
   void TearDown() override {
     fs::current_path(m_previous);
     umask(m_umask);
-    std::error_code ignored;
-    fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_root, ignored);
   }
 
   static fs::perms Mode(const fs::path& path) {
@@ -83,7 +78,8 @@ class EnterSettingsDirectoryTest : public ::testing::Test {
 
   fs::path m_previous;
   mode_t m_umask = 0;
-  fs::path m_root;
+  testing_support::TemporaryDirectory m_scratch{"quantora-place"};
+  const fs::path m_root = m_scratch.Path();
 };
 
 TEST_F(EnterSettingsDirectoryTest, CreatesMissingDirectoriesForTheUserAloneWhateverTheUmask) {
@@ -116,7 +112,7 @@ TEST_F(EnterSettingsDirectoryTest, LeavesTheModesOfDirectoriesThatExist) {
 }
 
 TEST_F(EnterSettingsDirectoryTest, SaysWhyADirectoryCannotBeUsedAndStaysWhereItWas) {
-  std::ofstream(m_root / "file") << "x";
+  testing_support::WriteFile(m_root / "file", "x");
   struct Case {
     const char* name;
     fs::path directory;

@@ -29,7 +29,7 @@ struct WindowFacts {
   WindowId id;
   const char* name;
   const char* caption;
-  ui::TwipsRect frame;
+  geometry::TwipsRect frame;
   bool closeBox;
   bool resizable;
 };
@@ -342,19 +342,6 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(AccessibleName(control), n.name);
   }
-}
-
-TEST(AccessibleNameFromCaption, FollowsTheBlankAndColonRule) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Nautical Miles:", "Nautical Miles"},
-      {"       Energy           &&  Power", "Energy & Power"},
-      {"  Save Settings", "Save Settings"},
-      {" Use Scientific Notation", "Use Scientific Notation"},
-      {"Kilowatt- hours:", "Kilowatt- hours"},
-      {"Centimeters/ Second:", "Centimeters/ Second"},
-      {"", ""},
-  };
-  for (const auto& [caption, name] : cases) EXPECT_EQ(ui::AccessibleNameFromCaption(caption), name);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ const Message kOutOfRange{"Number out of range", ui::MessageStyle::Exclamation, 
 struct KeyFacts {
   const char* name;
   const char* caption;  // as shown, and the accessible name
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   bool italic;
   const char* description;
   std::optional<CalculatorKey> key;  // none for OK
@@ -189,7 +189,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   QLabel* readout = Readout();
   ASSERT_NE(readout, nullptr);
   EXPECT_EQ(readout->text().toStdString(), "0.");
-  EXPECT_EQ(readout->geometry(), ui::TwipsToPixels(ui::TwipsRect{120, 108, 3612, 372}));
+  EXPECT_EQ(readout->geometry(), ui::TwipsToPixels(geometry::TwipsRect{120, 108, 3612, 372}));
   EXPECT_TRUE(readout->alignment() & Qt::AlignRight);
   EXPECT_FALSE(readout->wordWrap());
   // White behind the text: a pixel inside the border, away from the digits.
@@ -206,7 +206,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   ASSERT_NE(indicator, nullptr);
   EXPECT_EQ(indicator->text().toStdString(), "M");
   EXPECT_TRUE(indicator->isHidden());
-  EXPECT_EQ(indicator->geometry(), ui::TwipsToPixels(ui::TwipsRect{156, 108, 372, 372}));
+  EXPECT_EQ(indicator->geometry(), ui::TwipsToPixels(geometry::TwipsRect{156, 108, 372, 372}));
   EXPECT_EQ(indicator->palette().color(QPalette::WindowText), QColor(192, 0, 0));
   EXPECT_FALSE(indicator->autoFillBackground());
   EXPECT_EQ(indicator->font().family().toStdString(), "System");

@@ -8,23 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/RunProgram.h"
 #include "numbers/NumericText.h"
+#include "support/Files.h"
 
 namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::WriteFile;
 
 class ConvertCommandTest : public ::testing::Test {
  protected:
-  ConvertCommandTest() : m_previous(fs::current_path()) { fs::current_path(m_here.Path()); }
-  ~ConvertCommandTest() override { fs::current_path(m_previous); }
-
   static Outcome RunArgs(const std::vector<std::string>& args) {
     const std::vector<std::string_view> views(args.begin(), args.end());
     return cli::Run(views, "9.9");
@@ -38,15 +36,10 @@ class ConvertCommandTest : public ::testing::Test {
     return outcome.out;
   }
 
-  static void WriteFile(const fs::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-  }
-
   const fs::path& Here() const { return m_here.Path(); }
 
  private:
-  cli_testing::TemporaryDirectory m_here;
-  fs::path m_previous;
+  testing_support::TemporaryCurrentDirectory m_here{"quantora-cli"};
 };
 
 TEST_F(ConvertCommandTest, PrintsEveryBoxOfTheUnitsPanelLinedUpOnThePoint) {

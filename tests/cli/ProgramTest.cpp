@@ -5,17 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/RunProgram.h"
+#include "support/Files.h"
 
 namespace {
 
 using cli_testing::ProgramResult;
 using cli_testing::RunConvert;
-using cli_testing::TemporaryDirectory;
+using testing_support::TemporaryDirectory;
+using testing_support::WriteFile;
 
 TEST(ProgramTest, ResultsGoToStandardOutputAndOneLineOfErrorToStandardError) {
   struct Case {
@@ -51,9 +52,9 @@ TEST(ProgramTest, ResultsGoToStandardOutputAndOneLineOfErrorToStandardError) {
 
 TEST(ProgramTest, ReadsTheSettingsFileOfItsCurrentDirectory) {
   TemporaryDirectory here;
-  std::ofstream(here.Path() / "settings.qu", std::ios::binary) << "\"0.0##E-\",3,1,0\r\n";
+  WriteFile(here.Path() / "settings.qu", "\"0.0##E-\",3,1,0\r\n");
   std::filesystem::create_directory(here.Path() / "other");
-  std::ofstream(here.Path() / "other" / "settings.qu", std::ios::binary) << "\"0\",0,0,1\r\n";
+  WriteFile(here.Path() / "other" / "settings.qu", "\"0\",0,0,1\r\n");
   std::filesystem::create_directory(here.Path() / "other" / "empty");
 
   EXPECT_EQ("5.28E3\n", RunConvert({"1", "mile", "--to", "ft"}, here.Path()).out);

@@ -151,7 +151,7 @@ TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
     module.Closed();
 
     // The program, in a directory without a settings file.
-    cli_testing::TemporaryDirectory here;
+    testing_support::TemporaryDirectory here;
     std::vector<std::string> args;
     if (example.decimals != 5) args = {"--decimals", std::to_string(example.decimals)};
     args.insert(args.end(), {"--", example.value, example.unit});

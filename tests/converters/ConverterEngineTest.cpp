@@ -452,7 +452,7 @@ TEST(ConverterTables, EveryPanelWritesEachBoxButItsHubOnce) {
 
 struct Placed {
   std::string name;
-  ui::TwipsRect place;
+  geometry::TwipsRect place;
   bool isLabel = false;
   bool isBox = false;
   bool isNote = false;
@@ -478,7 +478,7 @@ std::vector<Placed> Controls(const ConverterWindowTable& table) {
   return out;
 }
 
-bool Overlap(const ui::TwipsRect& a, const ui::TwipsRect& b) {
+bool Overlap(const geometry::TwipsRect& a, const geometry::TwipsRect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
 }
@@ -510,7 +510,7 @@ TEST(ConverterTables, EveryControlLiesInTheClientArea) {
     for (const Placed& control : Controls(*table)) {
       const std::string name = std::string(table->name) + " " + control.name;
       if (kLayoutBeyondClientArea.count(name)) continue;
-      const ui::TwipsRect& r = control.place;
+      const geometry::TwipsRect& r = control.place;
       EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.width > 0 && r.height > 0 &&
                   r.left + r.width <= width && r.top + r.height <= height)
           << name << " at " << r.left << ", " << r.top << ", " << r.width << " x " << r.height;

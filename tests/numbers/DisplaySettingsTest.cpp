@@ -8,22 +8,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/Files.h"
 
 namespace numbers {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 const DisplaySettings kDefaults{};
 
@@ -46,33 +46,9 @@ void ExpectDefaults(const DisplaySettings& s) {
   EXPECT_EQ(kDefaults.TrailingZeroesFlag, s.TrailingZeroesFlag);
 }
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << content;
-}
-
 // A fresh directory per test, removed afterwards.
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    m_dir = fs::temp_directory_path() /
-            ("quantora-settings-" + std::to_string(::getpid()) + "-" +
-             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
-             std::to_string(counter++));
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_dir, ignored);
-  }
-
   fs::path File() const { return m_dir / "settings.qu"; }
 
   // The names in the directory: a save must leave no temporary file behind.
@@ -85,7 +61,8 @@ class SettingsFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path m_dir;
+  testing_support::TemporaryDirectory m_scratch{"quantora-settings"};
+  const fs::path m_dir = m_scratch.Path();
 };
 
 // Runs with the test directory as the current directory, as the program does.

@@ -1,8 +1,5 @@
 #include "numbers/NumericText.h"
 
-#include <filesystem>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,11 +8,15 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+
+#include "support/Files.h"
 
 namespace numbers {
 namespace {
@@ -521,21 +522,16 @@ TEST(NumericTextTest, IgnoresADecimalCommaLocale) {
     }
   }
   // None installed: compile one from the system's locale sources into a private folder.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quantora-locale-" + std::to_string(getpid()));
+  const testing_support::TemporaryDirectory locales("quantora-locale");
+  const std::filesystem::path& folder = locales.Path();
   if (!changed) {
-    std::filesystem::create_directories(folder);
     const std::string command = "localedef -i de_DE -f UTF-8 -c '" +
                                 (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) == 0) {
       setenv("LOCPATH", folder.c_str(), 1);
       changed = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     }
-    if (!changed) {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-      GTEST_SKIP() << "no decimal-comma locale installed or buildable";
-    }
+    if (!changed) GTEST_SKIP() << "no decimal-comma locale installed or buildable";
   }
   const bool commaLocale = std::localeconv()->decimal_point[0] == ',';
 
@@ -549,8 +545,6 @@ TEST(NumericTextTest, IgnoresADecimalCommaLocale) {
   EXPECT_EQ("1.5E3", FormatWithPattern(1500, "0.0##E-"));
 
   std::setlocale(LC_ALL, saved.c_str());
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
   EXPECT_TRUE(commaLocale) << "the locale set uses no decimal comma";
 }
 

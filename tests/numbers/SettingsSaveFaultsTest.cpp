@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -40,11 +39,14 @@
 #include <gtest/gtest.h>
 
 #include "numbers/DisplaySettings.h"
+#include "support/Files.h"
 
 namespace numbers {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kPrevious = "\"0.00\",2,0,1\r\n";
@@ -63,17 +65,6 @@ bool SameRecord(const DisplaySettings& a, const DisplaySettings& b) {
   return a.Pattern == b.Pattern && a.PlaceMark == b.PlaceMark &&
          a.DecimalPlaces == b.DecimalPlaces && a.ScientificFlag == b.ScientificFlag &&
          a.TrailingZeroesFlag == b.TrailingZeroesFlag;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool WriteFile(const fs::path& file, const std::string& content) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << content;
-  return static_cast<bool>(out.flush());
 }
 
 // Every entry under a directory with its content, to compare before and after.
@@ -285,25 +276,12 @@ void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 // A fresh directory per test, removed afterwards.
 class ScratchDirectoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Directly in the temporary directory and open to all, so that a child that gives
-    // up its rights can still reach it.
-    std::string name = (fs::temp_directory_path() / "quantora-faults-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(name.data()));
-    m_dir = name;
-    ASSERT_EQ(0, ::chmod(m_dir.c_str(), 0755));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    for (auto it = fs::recursive_directory_iterator(m_dir, ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_dir, ignored);
-  }
+  // Directly in the temporary directory and open to all, so that a child that gives up
+  // its rights can still reach it.
+  void SetUp() override { ASSERT_EQ(0, ::chmod(m_dir.c_str(), 0755)); }
 
-  fs::path m_dir;
+  testing_support::TemporaryDirectory m_scratch{"quantora-faults"};
+  const fs::path m_dir = m_scratch.Path();
 };
 
 class SettingsSaveFaultsTest : public ScratchDirectoryTest,

@@ -12,8 +12,6 @@
 #include <QStyleOption>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,13 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Click;
 using testing_support::Find;
+using testing_support::ReadFile;
 
 constexpr const char* kDefaultPattern = "0.00000";
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Where a part of a horizontal scroll bar (an arrow, the trough on either side of the
 // thumb, the thumb) lies, as the bar's style draws it.

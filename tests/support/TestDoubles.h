@@ -4,12 +4,11 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "support/Files.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
@@ -44,31 +43,6 @@ class RecordingShell final : public ui::Shell {
   void EndProgram() override { ++ended; }
   int mainMenuOpened = 0;
   int ended = 0;
-};
-
-// A fresh, empty current directory for the test's lifetime.
-class TemporaryCurrentDirectory {
- public:
-  TemporaryCurrentDirectory() {
-    std::random_device seed;
-    m_path = std::filesystem::temp_directory_path() /
-             ("quantora-test-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(m_path);
-    m_previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_path);
-  }
-  ~TemporaryCurrentDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(m_previous, ignored);
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-  std::filesystem::path m_previous;
 };
 
 template <typename T = QWidget>

@@ -44,11 +44,12 @@ TEST(FitWithin, MovesJustEnoughAndNeverResizes) {
   EXPECT_EQ(ui::FitWithin({1900, 10}, {300, 200}, QRect(1024, 30, 1024, 738)), QPoint(1748, 30));
 }
 
-ui::FormSpec Window(const char* name, ui::TwipsRect frame, ui::FrameKind kind = ui::FrameKind::Sizable) {
+ui::FormDescription Window(const char* name, geometry::TwipsRect frame,
+                           ui::FrameKind kind = ui::FrameKind::Sizable) {
   return {.name = name, .caption = "Quantora - Test", .frame = frame, .kind = kind};
 }
 
-std::unique_ptr<ui::Form> Shown(const ui::FormSpec& description) {
+std::unique_ptr<ui::Form> Shown(const ui::FormDescription& description) {
   auto form = std::make_unique<ui::Form>(description);
   form->AddButton("Command1", "OK", {120, 120, 1092, 492});
   form->Show();
@@ -60,7 +61,7 @@ std::unique_ptr<ui::Form> Shown(const ui::FormSpec& description) {
 // small screen.
 TEST(FormPlacement, AWindowOpensAtItsPlaceOrMovedOntoTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  const ui::TwipsRect frames[] = {
+  const geometry::TwipsRect frames[] = {
       {276, 372, 7176, 4956},   // start screen
       {2136, 492, 4440, 4848},  // main menu
       {3768, 732, 3828, 4560},  // calculator
@@ -68,7 +69,7 @@ TEST(FormPlacement, AWindowOpensAtItsPlaceOrMovedOntoTheScreen) {
       {1116, 396, 4776, 5412},  // SI Prefixes
       {7000, 5000, 3000, 2000}, // a place far to the bottom right
   };
-  for (const ui::TwipsRect& frame : frames) {
+  for (const geometry::TwipsRect& frame : frames) {
     SCOPED_TRACE(frame.left);
     auto form = Shown(Window("Form1", frame));
     QWidget* window = form->Widget();

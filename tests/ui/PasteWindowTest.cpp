@@ -55,7 +55,7 @@ class PasteWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_form = std::make_unique<ui::Form>(
-        ui::FormSpec{"Form99", "Paste", {0, 0, 6000, 3000}, ui::FrameKind::Sizable, true});
+        ui::FormDescription{.name = "Form99", .caption = "Paste", .frame = {0, 0, 6000, 3000}});
     m_multi = m_form->AddTextBox("c", "Multi", {120, 120, 1800, 600}, {});
     m_line = m_form->AddTextBox("decimal", "Line", {120, 1200, 1800, 400}, {.multiLine = false});
     m_form->Show();

@@ -42,7 +42,8 @@ class TextBoxTest : public ::testing::Test {
   // A fresh window: clicks on the last one are forgotten.
   void Build() {
     m_form.reset();
-    m_form = std::make_unique<ui::Form>(ui::FormSpec{"Form1", "Boxes", {0, 0, 6000, 3000}});
+    m_form = std::make_unique<ui::Form>(
+        ui::FormDescription{.name = "Form1", .caption = "Boxes", .frame = {0, 0, 6000, 3000}});
     m_handle = m_form->AddTextBox("c(0)", "Feet", {120, 120, 2412, 360},
                                   {.font = {"Times New Roman", 10.2}});
     m_lineHandle = m_form->AddTextBox("decimal", "Decimal places", {120, 720, 2412, 384},
