@@ -76,22 +76,25 @@ def enter(window, box_name, text):
     return box
 
 
-def clipboard():
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+def clipboard(selection="clipboard"):
+    """What the clipboard (or "primary", the selection) holds, as another client reads it."""
+    result = subprocess.run(["xclip", "-selection", selection, "-o"], capture_output=True,
                             timeout=10)
     return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
 
-def own_clipboard(run, text):
-    """Puts text on the clipboard from another client, as another program would."""
-    process = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"],
+def own_clipboard(run, text, selection="clipboard"):
+    """Puts text on the clipboard (or "primary", the selection) from another client, as
+    another program would; returns that client's process."""
+    process = subprocess.Popen(["xclip", "-selection", selection, "-quiet", "-i"],
                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     run.helpers.append(process)
     process.stdin.write(text.encode())
     process.stdin.close()
-    wait_until("the clipboard to hold the %d characters" % len(text),
-               lambda: clipboard() == text)
+    wait_until("the %s to hold the %d characters" % (selection, len(text)),
+               lambda: clipboard(selection) == text)
+    return process
 
 
 def settings_file(program):

@@ -4,14 +4,13 @@ megabytes from another program."""
 
 import os
 import signal
-import subprocess
 import time
 
 import Xlib.display
 from gi.repository import Atspi
 from Xlib import X
 
-from driver import Failure, press, press_with_control, type_text, wait_until
+from driver import Failure, press, press_with_control, type_text
 from steps import LENGTH, MAIN_MENU, SETTINGS, open_window, own_clipboard, to_main_menu
 
 PASTE_LIMIT = 1000  # what one paste puts into a box, line breaks counted
@@ -66,20 +65,7 @@ def drop_selection_owners():
 
 def own_selection(run, text):
     """Puts text in the primary selection from another client."""
-    process = subprocess.Popen(["xclip", "-selection", "primary", "-quiet", "-i"],
-                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    run.helpers.append(process)
-    process.stdin.write(text.encode())
-    process.stdin.close()
-
-    def held():
-        result = subprocess.run(["xclip", "-selection", "primary", "-o"], capture_output=True,
-                                timeout=10)
-        return result.returncode == 0 and result.stdout == text.encode()
-
-    wait_until("the primary selection to hold %r" % text, held)
-    return process
+    return own_clipboard(run, text, selection="primary")
 
 
 def then_typed(program, box, expected, marker, timeout=None):
