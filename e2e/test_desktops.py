@@ -8,6 +8,7 @@ import signal
 import subprocess
 
 import Xlib.display
+import Xlib.error
 from Xlib import X
 
 from gi.repository import Atspi
@@ -150,14 +151,20 @@ class WindowManager:
         found = []
         for id_ in self.prop(self.root, "_NET_CLIENT_LIST") or []:
             window = self.x.create_resource_object("window", id_)
-            if (self.prop(window, "_NET_WM_PID") or [None])[0] == pid:
-                found.append(window)
+            try:
+                if (self.prop(window, "_NET_WM_PID") or [None])[0] == pid:
+                    found.append(window)
+            except Xlib.error.XError:  # destroyed after the list was read
+                pass
         return found
 
     def client(self, pid, caption):
         def probe():
             for window in self.clients(pid):
-                name = window.get_full_property(self.atom("_NET_WM_NAME"), X.AnyPropertyType)
+                try:
+                    name = window.get_full_property(self.atom("_NET_WM_NAME"), X.AnyPropertyType)
+                except Xlib.error.XError:  # closed while we looked
+                    continue
                 if (name.value.decode() if name is not None else "") == caption:
                     return window
             return None
