@@ -1,22 +1,37 @@
 // Opening each window, from the start of its build until its first paint has been done,
-// against a floor: the same widgets, with the same places, fonts and texts, made by plain
-// Qt calls and shown the same way. The floor is copied from the real window's widget tree,
-// so it follows every window as it is; the ratio of the two is what to watch (goal: at
-// most 1.15 for every window).
+// against a floor: the same widgets, with the same places, fonts, texts, colours and
+// pictures, made by plain Qt calls and shown the same way. The floor is copied from the
+// real window's widget tree, so it follows every window as it is; the ratio of the two is
+// what to watch (goal: at most 1.15 for every window). bench/window-open-ratios runs both
+// interleaved and prints the ratios.
+//
+// The "threads" counter is the process's thread count after the runs: run BM_Open alone
+// (--benchmark_filter=BM_Open) to see that no window starts one.
+//
+// For instruction counts, OpenOnce and FloorOnce are what callgrind should collect:
+//   valgrind --tool=callgrind --toggle-collect='*OpenOnce*' WindowOpenBench
+//     --benchmark_filter=BM_Open/Length --benchmark_min_time=0.01
+// With QUANTORA_FLOOR_SHOTS set to a directory, each window and its floor are saved there
+// as pictures, to be compared by eye.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +39,7 @@
 #include "app/WindowModules.h"
 #include "app/WindowRegistry.h"
 #include "numbers/DisplaySettings.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
 
@@ -54,6 +70,8 @@ Program& TheProgram() {
   return program;
 }
 
+int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).count()) - 2; }
+
 // Returns once the window has been shown and painted for the first time.
 class FirstPaint : public QObject {
  public:
@@ -74,91 +92,285 @@ class FirstPaint : public QObject {
   bool m_painted = false;
 };
 
-// One child of a built window, as plain Qt would make it.
+// One child of a built window: what plain Qt needs to make it look the same.
 struct ChildCopy {
-  enum class Kind { Label, MultiLineBox, LineBox, Button, CheckBox, ScrollBar, Frame, Other };
-  Kind kind = Kind::Other;
+  enum class Kind { Label, MultiLineBox, LineBox, Button, CheckBox, ScrollBar, Frame, Outline };
+  Kind kind = Kind::Outline;
+  QString name;
+  QString accessibleName;
+  QString accessibleDescription;
   QRect geometry;
   QFont font;
   QString text;
+  std::optional<QPalette> palette;  // where the control has colours of its own
+  QColor fill;                      // its own background, where it has one
+  Qt::FocusPolicy focus = Qt::NoFocus;
+  bool hidden = false;
+  // Labels, and the frame style of multi-line boxes.
+  Qt::TextFormat format = Qt::AutoText;
+  Qt::Alignment alignment;
+  bool wordWrap = false;
+  int frameStyle = 0;
+  // Boxes.
+  qreal documentMargin = 4;
+  bool lineFrame = true;
+  // Buttons, check boxes, scroll bars.
+  bool isDefault = false;
+  bool checked = false;
+  int minimum = 0;
+  int maximum = 0;
+  int value = 0;
+  QColor outline;
 };
 
-std::vector<ChildCopy> CopyChildren(const QWidget* window) {
-  std::vector<ChildCopy> copies;
-  for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    ChildCopy copy;
-    copy.geometry = child->geometry();
-    copy.font = child->font();
-    if (auto* label = qobject_cast<const QLabel*>(child)) {
-      copy.kind = ChildCopy::Kind::Label;
-      copy.text = label->text();
-    } else if (qobject_cast<const QPlainTextEdit*>(child)) {
-      copy.kind = ChildCopy::Kind::MultiLineBox;
-    } else if (qobject_cast<const QLineEdit*>(child)) {
-      copy.kind = ChildCopy::Kind::LineBox;
-    } else if (auto* check = qobject_cast<const QCheckBox*>(child)) {
-      copy.kind = ChildCopy::Kind::CheckBox;
-      copy.text = check->text();
-    } else if (auto* button = qobject_cast<const QPushButton*>(child)) {
-      copy.kind = ChildCopy::Kind::Button;
-      copy.text = button->text();
-    } else if (qobject_cast<const QScrollBar*>(child)) {
-      copy.kind = ChildCopy::Kind::ScrollBar;
-    } else if (auto* frame = qobject_cast<const QGroupBox*>(child)) {
-      copy.kind = ChildCopy::Kind::Frame;
-      copy.text = frame->title();
-    }
-    copies.push_back(std::move(copy));
-  }
-  return copies;
+struct WindowCopy {
+  QString title;
+  QString name;
+  Qt::WindowFlags flags;
+  QPoint place;
+  QSize size;
+  bool fixed = false;
+  QBrush background;  // its colour, or the picture it shows beneath its controls
+  std::vector<ChildCopy> children;
+};
+
+template <typename Widget>
+QColor FillOf(const QWidget* child) {
+  auto* filled = dynamic_cast<const ui::Filled<Widget>*>(child);
+  return filled ? filled->fill : QColor();
 }
 
-std::unique_ptr<QWidget> BuildFloor(const std::vector<ChildCopy>& children, QSize size,
-                                    const QString& title) {
-  auto window = std::make_unique<QWidget>();
-  window->setWindowTitle(title);
-  for (const ChildCopy& c : children) {
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-      case ChildCopy::Kind::Label: {
-        auto* label = new QLabel(c.text, window.get());
-        label->setWordWrap(true);
-        widget = label;
-        break;
-      }
-      case ChildCopy::Kind::MultiLineBox: {
-        auto* box = new QPlainTextEdit(window.get());
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        widget = box;
-        break;
-      }
-      case ChildCopy::Kind::LineBox: widget = new QLineEdit(window.get()); break;
-      case ChildCopy::Kind::Button: widget = new QPushButton(c.text, window.get()); break;
-      case ChildCopy::Kind::CheckBox: widget = new QCheckBox(c.text, window.get()); break;
-      case ChildCopy::Kind::ScrollBar:
-        widget = new QScrollBar(Qt::Horizontal, window.get());
-        break;
-      case ChildCopy::Kind::Frame: widget = new QGroupBox(c.text, window.get()); break;
-      case ChildCopy::Kind::Other: widget = new QWidget(window.get()); break;
-    }
-    widget->setFont(c.font);
-    widget->setGeometry(c.geometry);
+ChildCopy CopyChild(QWidget* child) {
+  ChildCopy copy;
+  copy.name = child->objectName();
+  copy.accessibleName = child->accessibleName();
+  copy.accessibleDescription = child->accessibleDescription();
+  copy.geometry = child->geometry();
+  copy.font = child->font();
+  copy.focus = child->focusPolicy();
+  copy.hidden = child->isHidden();
+  if (child->testAttribute(Qt::WA_SetPalette)) copy.palette = child->palette();
+  if (auto* label = qobject_cast<const QLabel*>(child)) {
+    copy.kind = ChildCopy::Kind::Label;
+    copy.text = label->text();
+    copy.format = label->textFormat();
+    copy.alignment = label->alignment();
+    copy.wordWrap = label->wordWrap();
+    copy.frameStyle = label->frameStyle();
+    copy.fill = FillOf<QLabel>(child);
+  } else if (auto* box = qobject_cast<const QPlainTextEdit*>(child)) {
+    copy.kind = ChildCopy::Kind::MultiLineBox;
+    copy.text = box->toPlainText();
+    copy.frameStyle = box->frameStyle();
+    copy.documentMargin = box->document()->documentMargin();
+  } else if (auto* line = qobject_cast<const QLineEdit*>(child)) {
+    copy.kind = ChildCopy::Kind::LineBox;
+    copy.lineFrame = line->hasFrame();
+    copy.text = line->text();
+  } else if (auto* check = qobject_cast<const QCheckBox*>(child)) {
+    copy.kind = ChildCopy::Kind::CheckBox;
+    copy.text = check->text();
+    copy.checked = check->isChecked();
+    copy.fill = FillOf<QCheckBox>(child);
+  } else if (auto* button = qobject_cast<const QPushButton*>(child)) {
+    copy.kind = ChildCopy::Kind::Button;
+    copy.text = button->text();
+    copy.isDefault = button->isDefault();
+  } else if (auto* bar = qobject_cast<const QScrollBar*>(child)) {
+    copy.kind = ChildCopy::Kind::ScrollBar;
+    copy.minimum = bar->minimum();
+    copy.maximum = bar->maximum();
+    copy.value = bar->value();
+  } else if (auto* frame = qobject_cast<const QGroupBox*>(child)) {
+    copy.kind = ChildCopy::Kind::Frame;
+    copy.text = frame->title();
+    if (auto* own = dynamic_cast<const ui::FrameBox*>(frame)) copy.fill = own->fill;
+  } else {
+    // An outline: its colour is that of its top-left pixel.
+    copy.kind = ChildCopy::Kind::Outline;
+    copy.outline = child->grab().toImage().pixelColor(0, 0);
   }
-  window->resize(size);
+  return copy;
+}
+
+WindowCopy CopyWindow(QWidget* window) {
+  WindowCopy copy;
+  copy.title = window->windowTitle();
+  copy.name = window->objectName();
+  copy.flags = window->windowFlags();
+  copy.place = window->pos();
+  copy.size = window->size();
+  copy.fixed = window->minimumSize() == window->maximumSize();
+  // The window's own background, without its controls: a plain colour, or a picture.
+  QImage back(window->size(), QImage::Format_RGB32);
+  window->render(&back, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QRgb first = back.pixel(0, 0);
+  bool plain = true;
+  for (int y = 0; plain && y < back.height(); ++y)
+    for (int x = 0; plain && x < back.width(); ++x) plain = back.pixel(x, y) == first;
+  copy.background = plain ? QBrush(QColor(first)) : QBrush(QPixmap::fromImage(back));
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    copy.children.push_back(CopyChild(child));
+  return copy;
+}
+
+// What a plain Qt program does to fill a control with a colour of its own.
+void Fill(QWidget* widget, QColor colour) {
+  if (!colour.isValid()) return;
+  QPalette palette = widget->palette();
+  palette.setColor(widget->backgroundRole(), colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QWidget* MakeChild(const ChildCopy& c, QWidget* window) {
+  switch (c.kind) {
+    case ChildCopy::Kind::Label: {
+      auto* label = new QLabel(window);
+      label->setTextFormat(c.format);
+      label->setText(c.text);
+      label->setAlignment(c.alignment);
+      label->setWordWrap(c.wordWrap);
+      label->setFrameStyle(c.frameStyle);
+      return label;
+    }
+    case ChildCopy::Kind::MultiLineBox: {
+      auto* box = new QPlainTextEdit(window);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setTabChangesFocus(true);
+      box->setFrameStyle(c.frameStyle);
+      box->document()->setDocumentMargin(c.documentMargin);
+      if (!c.text.isEmpty()) box->setPlainText(c.text);
+      return box;
+    }
+    case ChildCopy::Kind::LineBox: {
+      auto* line = new QLineEdit(window);
+      line->setFrame(c.lineFrame);
+      line->setText(c.text);
+      return line;
+    }
+    case ChildCopy::Kind::Button: {
+      auto* button = new QPushButton(c.text, window);
+      button->setDefault(c.isDefault);
+      return button;
+    }
+    case ChildCopy::Kind::CheckBox: {
+      auto* check = new QCheckBox(c.text, window);
+      check->setChecked(c.checked);
+      return check;
+    }
+    case ChildCopy::Kind::ScrollBar: {
+      auto* bar = new QScrollBar(Qt::Horizontal, window);
+      bar->setRange(c.minimum, c.maximum);
+      bar->setPageStep(1);
+      bar->setValue(c.value);
+      return bar;
+    }
+    case ChildCopy::Kind::Frame: {
+      // The toolkit's least costly captioned frame that draws on the calling thread (a
+      // QGroupBox has the style scale a border picture, on a pool of worker threads).
+      auto* frame = new QFrame(window);
+      frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      auto* caption = new QLabel(c.text, frame);
+      caption->setFont(c.font);
+      caption->move(caption->fontMetrics().horizontalAdvance(u'x'), 0);
+      Fill(caption, c.fill);
+      return frame;
+    }
+    case ChildCopy::Kind::Outline: {
+      auto* outline = new QFrame(window);
+      outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+      QPalette palette = outline->palette();
+      palette.setColor(QPalette::WindowText, c.outline);
+      outline->setPalette(palette);
+      outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return outline;
+    }
+  }
+  return nullptr;
+}
+
+// A window that paints its background itself. Given in its palette, the background would
+// give every control of each new window a palette of its own, and the style, which caches
+// what it draws per palette, would draw every button afresh: slower than painting it.
+class FloorWindow : public QWidget {
+ public:
+  FloorWindow(QBrush background, Qt::WindowFlags flags)
+      : QWidget(nullptr, flags), m_background(std::move(background)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+  }
+
+ private:
+  QBrush m_background;
+};
+
+std::unique_ptr<QWidget> BuildFloor(const WindowCopy& copy) {
+  auto window = std::make_unique<FloorWindow>(copy.background, copy.flags);
+  window->setObjectName(copy.name);
+  window->setWindowTitle(copy.title);
+  for (const ChildCopy& c : copy.children) {
+    QWidget* widget = MakeChild(c, window.get());
+    widget->setObjectName(c.name);
+    if (!c.accessibleName.isEmpty()) widget->setAccessibleName(c.accessibleName);
+    if (!c.accessibleDescription.isEmpty()) widget->setAccessibleDescription(c.accessibleDescription);
+    widget->setFont(c.font);
+    if (c.palette) widget->setPalette(*c.palette);
+    Fill(widget, c.fill);
+    widget->setFocusPolicy(c.focus);
+    widget->setGeometry(c.geometry);
+    if (c.hidden) widget->hide();
+    if (c.kind == ChildCopy::Kind::Frame) {
+      // Its line through the caption's middle, as the window draws it.
+      auto* frame = static_cast<QFrame*>(widget);
+      auto* caption = frame->findChild<QLabel*>();
+      caption->adjustSize();
+      const int line = caption->height() / 2;
+      frame->setFrameRect(QRect(0, line, c.geometry.width(), c.geometry.height() - line));
+    }
+  }
+  window->move(copy.place);
+  if (copy.fixed)
+    window->setFixedSize(copy.size);
+  else
+    window->resize(copy.size);
   return window;
 }
 
-void OpenWindow(benchmark::State& state, WindowId id) {
+// The timed parts, kept out of line so that a profiler can single them out.
+[[gnu::noinline]] std::unique_ptr<ui::Form> OpenOnce(ui::WindowModule& module) {
+  auto form = std::make_unique<ui::Form>(module.Description());
+  module.Build(*form);
+  FirstPaint painted(form->Widget());
+  form->Show();
+  painted.Wait();
+  return form;
+}
+
+[[gnu::noinline]] std::unique_ptr<QWidget> FloorOnce(const WindowCopy& copy) {
+  std::unique_ptr<QWidget> window = BuildFloor(copy);
+  FirstPaint painted(window.get());
+  window->show();
+  painted.Wait();
+  return window;
+}
+
+std::unique_ptr<ui::WindowModule> ModuleOf(WindowId id) {
   Program& program = TheProgram();
-  std::unique_ptr<ui::WindowModule> module = app::MakeWindowModule(
-      id, program.registry, program.settings, program.messages, program.clipboard);
+  return app::MakeWindowModule(id, program.registry, program.settings, program.messages,
+                               program.clipboard);
+}
+
+void OpenWindow(benchmark::State& state, WindowId id) {
+  std::unique_ptr<ui::WindowModule> module = ModuleOf(id);
   for (auto _ : state) {
-    auto form = std::make_unique<ui::Form>(module->Description());
-    module->Build(*form);
-    FirstPaint painted(form->Widget());
-    form->Show();
-    painted.Wait();
+    std::unique_ptr<ui::Form> form = OpenOnce(*module);
 
     state.PauseTiming();
     module->Closed();
@@ -166,37 +378,36 @@ void OpenWindow(benchmark::State& state, WindowId id) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  state.counters["threads"] = ThreadCount();
 }
 
 void OpenFloor(benchmark::State& state, WindowId id) {
-  Program& program = TheProgram();
-  std::unique_ptr<ui::WindowModule> module = app::MakeWindowModule(
-      id, program.registry, program.settings, program.messages, program.clipboard);
-  std::vector<ChildCopy> children;
-  QSize size;
-  QString title;
+  std::unique_ptr<ui::WindowModule> module = ModuleOf(id);
+  WindowCopy copy;
   {
     ui::Form form(module->Description());
     module->Build(form);
     form.Show();
     if (!QTest::qWaitForWindowExposed(form.Widget())) state.SkipWithError("never exposed");
-    children = CopyChildren(form.Widget());
-    size = form.Widget()->size();
-    title = form.Widget()->windowTitle();
+    copy = CopyWindow(form.Widget());
+    if (const char* shots = std::getenv("QUANTORA_FLOOR_SHOTS")) {
+      const QString base = QString::fromLocal8Bit(shots) + u'/' + copy.name;
+      form.Widget()->grab().save(base + QStringLiteral("-window.png"));
+      std::unique_ptr<QWidget> floor = FloorOnce(copy);
+      floor->grab().save(base + QStringLiteral("-floor.png"));
+    }
     module->Closed();
   }
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    std::unique_ptr<QWidget> window = BuildFloor(children, size, title);
-    FirstPaint painted(window.get());
-    window->show();
-    painted.Wait();
+    std::unique_ptr<QWidget> window = FloorOnce(copy);
 
     state.PauseTiming();
     window.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  state.counters["threads"] = ThreadCount();
 }
 
 struct Named {
@@ -217,17 +428,26 @@ constexpr Named kWindows[] = {
 
 }  // namespace
 
-// The benchmarks need a QApplication, on the offscreen platform unless another is asked for.
+// The benchmarks need a QApplication, on the offscreen platform unless another is asked for,
+// in the program's own application font.
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8.25);
+  QApplication::setFont(font);
+  // A fixed number of iterations, for counting instructions (bench/window-open-instructions).
+  const char* iterations = std::getenv("QUANTORA_BENCH_ITERATIONS");
   for (const Named& w : kWindows) {
     // Each window right after its floor, so that both see the same state of the machine.
-    benchmark::RegisterBenchmark((std::string("BM_Floor/") + w.name).c_str(), OpenFloor, w.id)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string("BM_Open/") + w.name).c_str(), OpenWindow, w.id)
-        ->Unit(benchmark::kMicrosecond);
+    for (auto* b : {benchmark::RegisterBenchmark((std::string("BM_Floor/") + w.name).c_str(),
+                                                 OpenFloor, w.id),
+                    benchmark::RegisterBenchmark((std::string("BM_Open/") + w.name).c_str(),
+                                                 OpenWindow, w.id)}) {
+      b->Unit(benchmark::kMicrosecond);
+      if (iterations) b->Iterations(std::atoi(iterations));
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,6 +1,8 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -31,7 +33,9 @@ constexpr const char* kDialogFace = "Liberation Sans";
 
 bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == "Symbol"; }
 
-QFont MakeFont(const FontSpec& wanted) {
+namespace {
+
+QFont BuildFont(const FontSpec& wanted) {
   QStringList families;
   bool smallCaps = false;
   bool bold = wanted.bold;
@@ -48,6 +52,16 @@ QFont MakeFont(const FontSpec& wanted) {
     }
   }
   families << QStringLiteral("DejaVu Sans");
+  // A face the system lacks ahead of one it has is left out: the toolkit would ask the
+  // font configuration for substitutes for it (a sort of every installed font, about a
+  // millisecond) only to take the face named next, which it now finds at once. With
+  // none of them installed the list stays whole, and the configuration chooses.
+  static const QStringList installed = QFontDatabase::families();
+  qsizetype firstInstalled = 0;
+  while (firstInstalled < families.size() &&
+         !installed.contains(families.at(firstInstalled), Qt::CaseInsensitive))
+    ++firstInstalled;
+  if (firstInstalled < families.size()) families.remove(0, firstInstalled);
   // Built from nothing rather than from the application's font, and every property then
   // counts as set: nothing of a theme's general font (family, size, weight, stretch,
   // spacing) shows through, now or when the theme changes it later.
@@ -58,6 +72,26 @@ QFont MakeFont(const FontSpec& wanted) {
   font.setCapitalization(smallCaps ? QFont::SmallCaps : QFont::MixedCase);
   font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& wanted) {
+  // The windows use a handful of fonts, each for many controls and at every opening.
+  struct Made {
+    FontSpec spec;
+    QFont font;
+  };
+  // Never destroyed: fonts must not outlive the application's font cache at exit.
+  static auto& made = *new std::vector<Made>;
+  for (const Made& m : made) {
+    if (m.spec.points == wanted.points && m.spec.bold == wanted.bold &&
+        m.spec.italic == wanted.italic && m.spec.family == wanted.family)
+      return m.font;
+  }
+  if (made.size() >= 64) made.clear();  // not the windows' own fonts: keep it small
+  made.push_back({wanted, BuildFont(wanted)});
+  return made.back().font;
 }
 
 QFont DefaultDialogFont() { return MakeFont({}); }

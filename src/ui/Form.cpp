@@ -76,6 +76,8 @@ Form::Form(const FormSpec& description) : m_widget(new FormWidget(description.co
   m_widget->setWindowTitle(Q(description.caption));
   m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
   m_widget->SetBackgroundColor(ToColor(description.background));
+  // It paints every pixel of itself: the toolkit need not clear it first.
+  m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
   // Whatever the controls do not set themselves is in the program's own font, not in the
   // general font a desktop theme gives the application.
   m_widget->setFont(DefaultDialogFont());
@@ -199,13 +201,23 @@ void Form::SetBackgroundPicture(const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
     return;
-  QImage image(picture.width, picture.height, QImage::Format_Indexed8);
-  QList<QRgb> table(picture.palette.begin(), picture.palette.end());
-  image.setColorTable(table);
-  for (int y = 0; y < picture.height; ++y)
-    std::copy_n(picture.pixels.data() + static_cast<size_t>(y) * picture.width, picture.width,
-                image.scanLine(y));
-  m_widget->SetBackgroundImage(std::move(image));
+  // Converted once to what the screen shows, not at every paint; and the windows that
+  // open again and again show the same picture, which is converted only the first time.
+  static Picture converted;
+  static QImage image;
+  if (image.isNull() || picture.width != converted.width || picture.height != converted.height ||
+      picture.palette != converted.palette || picture.pixels != converted.pixels) {
+    QImage indexed(picture.width, picture.height, QImage::Format_Indexed8);
+    QList<QRgb> table(picture.palette.begin(), picture.palette.end());
+    indexed.setColorTable(table);
+    for (int y = 0; y < picture.height; ++y)
+      std::copy_n(picture.pixels.data() + static_cast<size_t>(y) * picture.width, picture.width,
+                  indexed.scanLine(y));
+    image = indexed.convertToFormat(indexed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    converted = picture;
+  }
+  m_widget->SetBackgroundImage(image);
 }
 
 void Form::SetDefaultButton(Button button) {
