@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     for (int y = 0; y < size; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
       for (int x = 0; x < size; ++x) {
-        char hex[16];
+        char hex[32];
         std::snprintf(hex, sizeof hex, "%s0x%08x", (x % 8 == 0) ? "\n    " : " ", row[x]);
         out += hex;
         out += ',';

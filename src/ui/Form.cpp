@@ -104,9 +104,10 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
                      const LabelStyle& style) {
   auto* label = new Filled<QLabel>(m_widget);
   label->setObjectName(Q(name));
+  // The font before the text: rich text is laid out as it is set, and again for a new font.
+  label->setFont(MakeFont(style.font));
   label->setTextFormat(style.richText ? Qt::RichText : Qt::PlainText);
   label->setText(Q(text));
-  label->setFont(MakeFont(style.font));
   label->setGeometry(TwipsToPixels(place));
   label->setWordWrap(style.wordWrap);
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
