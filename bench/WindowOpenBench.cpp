@@ -25,8 +25,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextDocument>
 #include <cstdlib>
@@ -214,6 +217,30 @@ WindowCopy CopyWindow(QWidget* window) {
   return copy;
 }
 
+// Unclipped, the style's long semi-transparent lines along a scroll bar are blended on a
+// pool of worker threads; clipped, on the calling thread, to the same pixels. The windows
+// draw their scroll bars so, and so does the floor: thread hand-offs are not the floor.
+class ClippedScrollBarStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    painter->save();
+    if (control == CC_ScrollBar) painter->setClipRect(option->rect, Qt::IntersectClip);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->restore();
+  }
+};
+
+QStyle* FloorScrollBarStyle() {
+  static auto* style = [] {
+    auto* made = new ClippedScrollBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    made->setParent(qApp);
+    return made;
+  }();
+  return style;
+}
+
 // What a plain Qt program does to fill a control with a colour of its own.
 void Fill(QWidget* widget, QColor colour) {
   if (!colour.isValid()) return;
@@ -265,6 +292,7 @@ QWidget* MakeChild(const ChildCopy& c, QWidget* window) {
       bar->setRange(c.minimum, c.maximum);
       bar->setPageStep(1);
       bar->setValue(c.value);
+      bar->setStyle(FloorScrollBarStyle());
       return bar;
     }
     case ChildCopy::Kind::Frame: {

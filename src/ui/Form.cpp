@@ -1,10 +1,15 @@
 #include "ui/Form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 
@@ -50,6 +55,41 @@ class OutlineWidget : public QWidget {
  private:
   QColor m_color;
 };
+
+// Draws scroll bars as the application's style does, within a clip of their own. A style
+// may draw a long semi-transparent line along a bar (Fusion draws the groove's edge so);
+// unclipped, Qt's raster engine hands such a line to a pool of worker threads, which no
+// window of the program starts. Clipped, it blends it at once, to the same pixels.
+class ClippedScrollBarStyle final : public QProxyStyle {
+ public:
+  explicit ClippedScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    if (control != CC_ScrollBar) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setClipRect(option->rect, Qt::IntersectClip);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->restore();
+  }
+};
+
+// One for the program, made anew should the application's style change.
+QStyle* ScrollBarStyle() {
+  static QPointer<ClippedScrollBarStyle> style;
+  const QString name = QApplication::style()->name();
+  if (!style || style->baseStyle()->name() != name) {
+    QStyle* base = QStyleFactory::create(name);
+    if (base == nullptr) return nullptr;  // a style that cannot be made again: as it is
+    delete style;
+    style = new ClippedScrollBarStyle(base);
+    style->setParent(qApp);
+  }
+  return style;
+}
 
 Qt::WindowFlags FlagsFor(const FormSpec& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -178,6 +218,7 @@ ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleN
   bar->setTracking(false);  // no change while the thumb is dragged, only on release
   bar->setFocusPolicy(Qt::StrongFocus);
   bar->setGeometry(TwipsToPixels(place));
+  if (QStyle* style = ScrollBarStyle()) bar->setStyle(style);
   m_widget->Watch(bar);
   return ScrollBar(bar);
 }
