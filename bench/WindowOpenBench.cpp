@@ -11,6 +11,8 @@
 // For instruction counts, OpenOnce and FloorOnce are what callgrind should collect:
 //   valgrind --tool=callgrind --toggle-collect='*OpenOnce*' WindowOpenBench
 //     --benchmark_filter=BM_Open/Length --benchmark_min_time=0.01
+// With QUANTORA_OPEN_ON_CLICK set (window:Length, floor:Length), it waits under an X server
+// for a click that opens that window or its floor: bench/open-under-x times click to map.
 // With QUANTORA_FLOOR_SHOTS set to a directory, each window and its floor are saved there
 // as pictures, to be compared by eye.
 
@@ -32,6 +34,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextDocument>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -454,6 +457,54 @@ constexpr Named kWindows[] = {
     {"Help", WindowId::Help},               {"SIPrefixes", WindowId::SIPrefixes},
 };
 
+// Under an X server, for bench/open-under-x: the named window (or its floor) is opened
+// and closed once, so that both find their fonts loaded, and then a window with one button
+// at the top-left corner of the screen stands ready; a click on it opens the window again,
+// as the main menu does. Prints "READY x y" with the button's middle once it is shown.
+int ServeClicks(const std::string& what) {
+  const std::size_t colon = what.find(':');
+  const std::string kind = what.substr(0, colon);
+  const std::string name = colon == std::string::npos ? "" : what.substr(colon + 1);
+  const Named* chosen = nullptr;
+  for (const Named& w : kWindows)
+    if (name == w.name) chosen = &w;
+  if (chosen == nullptr || (kind != "window" && kind != "floor")) {
+    std::fprintf(stderr, "QUANTORA_OPEN_ON_CLICK: window:NAME or floor:NAME\n");
+    return 2;
+  }
+  Program& program = TheProgram();
+  std::unique_ptr<ui::WindowModule> module = ModuleOf(chosen->id);
+  WindowCopy copy;
+  {
+    ui::Form form(module->Description());
+    module->Build(form);
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(form.Widget())) return 1;
+    copy = CopyWindow(form.Widget());
+    module->Closed();
+  }
+  std::unique_ptr<QWidget> floor = FloorOnce(copy);
+  floor.reset();
+  QCoreApplication::processEvents();
+
+  QPushButton button(QStringLiteral("Open"));
+  button.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  button.setGeometry(0, 0, 80, 30);
+  QObject::connect(&button, &QPushButton::clicked, [&] {
+    if (kind == "window") {
+      program.registry.Open(chosen->id);
+    } else {
+      floor = BuildFloor(copy);
+      floor->show();
+    }
+  });
+  button.show();
+  if (!QTest::qWaitForWindowExposed(&button)) return 1;
+  std::printf("READY 40 15\n");
+  std::fflush(stdout);
+  return QApplication::exec();
+}
+
 }  // namespace
 
 // The benchmarks need a QApplication, on the offscreen platform unless another is asked for,
@@ -465,6 +516,7 @@ int main(int argc, char** argv) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(8.25);
   QApplication::setFont(font);
+  if (const char* what = std::getenv("QUANTORA_OPEN_ON_CLICK")) return ServeClicks(what);
   // A fixed number of iterations, for counting instructions (bench/window-open-instructions).
   const char* iterations = std::getenv("QUANTORA_BENCH_ITERATIONS");
   for (const Named& w : kWindows) {
