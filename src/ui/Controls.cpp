@@ -106,9 +106,6 @@ void WrapButton::Rewrap() {
   // A caption without blanks stays on one line, whatever the room.
   if (!m_shown.contains(u' ')) return;
   const int room = std::max(1, width() - 6);
-  if (room == m_wrappedRoom && font() == m_wrappedFont) return;
-  m_wrappedRoom = room;
-  m_wrappedFont = font();
   QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
   wrapped.replace(u'&', QStringLiteral("&&"));
   setText(wrapped);

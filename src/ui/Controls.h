@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QColor>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,9 +80,6 @@ class WrapButton : public QPushButton {
   QString m_caption;
   bool m_symbolFont;
   QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
-  // What the shown text was last wrapped for: nothing is measured again for the same.
-  int m_wrappedRoom = -1;
-  QFont m_wrappedFont;
 };
 
 // The most one paste or drop puts into a box, in UTF-16 code units with line breaks
