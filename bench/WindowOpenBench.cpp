@@ -136,7 +136,8 @@ struct WindowCopy {
   QPoint place;
   QSize size;
   bool fixed = false;
-  QBrush background;  // its colour, or the picture it shows beneath its controls
+  QColor background;
+  QImage picture;  // the picture it shows at its top-left corner beneath its controls, if any
   std::vector<ChildCopy> children;
 };
 
@@ -207,14 +208,17 @@ WindowCopy CopyWindow(QWidget* window) {
   copy.place = window->pos();
   copy.size = window->size();
   copy.fixed = window->minimumSize() == window->maximumSize();
-  // The window's own background, without its controls: a plain colour, or a picture.
+  // The window's own background, without its controls: a colour (that of its bottom-right
+  // corner), and where other pixels show, the picture they make.
   QImage back(window->size(), QImage::Format_RGB32);
   window->render(&back, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-  const QRgb first = back.pixel(0, 0);
-  bool plain = true;
-  for (int y = 0; plain && y < back.height(); ++y)
-    for (int x = 0; plain && x < back.width(); ++x) plain = back.pixel(x, y) == first;
-  copy.background = plain ? QBrush(QColor(first)) : QBrush(QPixmap::fromImage(back));
+  const QRgb colour = back.pixel(back.width() - 1, back.height() - 1);
+  QRect picture;
+  for (int y = 0; y < back.height(); ++y)
+    for (int x = 0; x < back.width(); ++x)
+      if (back.pixel(x, y) != colour) picture |= QRect(x, y, 1, 1);
+  copy.background = QColor(colour);
+  if (picture.isValid()) copy.picture = back.copy(QRect(QPoint(0, 0), picture.bottomRight()));
   for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     copy.children.push_back(CopyChild(child));
   return copy;
@@ -324,11 +328,12 @@ QWidget* MakeChild(const ChildCopy& c, QWidget* window) {
 
 // A window that paints its background itself. Given in its palette, the background would
 // give every control of each new window a palette of its own, and the style, which caches
-// what it draws per palette, would draw every button afresh: slower than painting it.
+// what it draws per palette, would draw every button afresh: slower than painting it. A
+// picture given as a brush would be tiled over the window on Qt's worker threads.
 class FloorWindow : public QWidget {
  public:
-  FloorWindow(QBrush background, Qt::WindowFlags flags)
-      : QWidget(nullptr, flags), m_background(std::move(background)) {
+  FloorWindow(QColor background, QImage picture, Qt::WindowFlags flags)
+      : QWidget(nullptr, flags), m_background(background), m_picture(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -336,14 +341,16 @@ class FloorWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
+    if (!m_picture.isNull()) painter.drawImage(QPoint(0, 0), m_picture);
   }
 
  private:
-  QBrush m_background;
+  QColor m_background;
+  QImage m_picture;
 };
 
 std::unique_ptr<QWidget> BuildFloor(const WindowCopy& copy) {
-  auto window = std::make_unique<FloorWindow>(copy.background, copy.flags);
+  auto window = std::make_unique<FloorWindow>(copy.background, copy.picture, copy.flags);
   window->setObjectName(copy.name);
   window->setWindowTitle(copy.title);
   for (const ChildCopy& c : copy.children) {
