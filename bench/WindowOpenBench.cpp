@@ -2,8 +2,8 @@
 // against a floor: the same widgets, with the same places, fonts, texts, colours and
 // pictures, made by plain Qt calls and shown the same way. The floor is copied from the
 // real window's widget tree, so it follows every window as it is; the ratio of the two is
-// what to watch (goal: at most 1.15 for every window). bench/window-open-ratios runs both
-// interleaved and prints the ratios.
+// what to watch (goal: at most 1.15 for every window). BM_Pair opens the two by turns and
+// reports their ratio; bench/window-open-ratios prints it for every window.
 //
 // The "threads" counter is the process's thread count after the runs: run BM_Open alone
 // (--benchmark_filter=BM_Open) to see that no window starts one.
@@ -34,8 +34,11 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <memory>
 #include <optional>
 #include <string>
@@ -419,8 +422,7 @@ void OpenWindow(benchmark::State& state, WindowId id) {
   state.counters["threads"] = ThreadCount();
 }
 
-void OpenFloor(benchmark::State& state, WindowId id) {
-  std::unique_ptr<ui::WindowModule> module = ModuleOf(id);
+WindowCopy CopyOf(benchmark::State& state, ui::WindowModule* module) {
   WindowCopy copy;
   {
     ui::Form form(module->Description());
@@ -437,6 +439,12 @@ void OpenFloor(benchmark::State& state, WindowId id) {
     module->Closed();
   }
   QCoreApplication::processEvents();
+  return copy;
+}
+
+void OpenFloor(benchmark::State& state, WindowId id) {
+  std::unique_ptr<ui::WindowModule> module = ModuleOf(id);
+  const WindowCopy copy = CopyOf(state, module.get());
   for (auto _ : state) {
     std::unique_ptr<QWidget> window = FloorOnce(copy);
 
@@ -446,6 +454,47 @@ void OpenFloor(benchmark::State& state, WindowId id) {
     state.ResumeTiming();
   }
   state.counters["threads"] = ThreadCount();
+}
+
+// The window and its floor opened by turns, each iteration one of each in a random
+// order, each timed on its own: on a busy machine whose speed drifts, the two medians
+// then come from the same moments. Reports them and their ratio as counters.
+void OpenPair(benchmark::State& state, WindowId id) {
+  std::unique_ptr<ui::WindowModule> module = ModuleOf(id);
+  const WindowCopy copy = CopyOf(state, module.get());
+  std::vector<double> opened, floors;
+  std::minstd_rand coin(static_cast<unsigned>(id) + 1);
+  auto time = [](auto&& open) {
+    const auto start = std::chrono::steady_clock::now();
+    auto shown = open();
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    shown.reset();
+    QCoreApplication::processEvents();
+    return took.count();
+  };
+  for (auto _ : state) {
+    auto window = [&] {
+      auto form = OpenOnce(*module);
+      module->Closed();
+      return form;
+    };
+    auto floor = [&] { return FloorOnce(copy); };
+    if (coin() & 1) {
+      opened.push_back(time(window));
+      floors.push_back(time(floor));
+    } else {
+      floors.push_back(time(floor));
+      opened.push_back(time(window));
+    }
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const double o = median(opened), f = median(floors);
+  state.counters["open_us"] = o;
+  state.counters["floor_us"] = f;
+  state.counters["ratio"] = o / f;
 }
 
 struct Named {
@@ -535,6 +584,10 @@ int main(int argc, char** argv) {
       b->Unit(benchmark::kMicrosecond);
       if (iterations) b->Iterations(std::atoi(iterations));
     }
+  }
+  for (const Named& w : kWindows) {
+    benchmark::RegisterBenchmark((std::string("BM_Pair/") + w.name).c_str(), OpenPair, w.id)
+        ->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
