@@ -194,9 +194,4 @@ ui::Picture MakeStonePicture() {
   return picture;
 }
 
-const ui::Picture& StonePicture() {
-  static const ui::Picture picture = MakeStonePicture();
-  return picture;
-}
-
 }  // namespace app

@@ -13,7 +13,8 @@ inline constexpr int kStonePictureHeight = 129;
 // Draws the picture afresh.
 ui::Picture MakeStonePicture();
 
-// The picture, drawn on first use and kept for the run.
+// The picture as drawn at build time, by MakeStonePicture: drawing it costs more than a
+// millisecond of the start screen's opening, and its pixels are the same every time.
 const ui::Picture& StonePicture();
 
 }  // namespace app

@@ -20,7 +20,6 @@
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "ui/AppIcon.h"
-#include "ui/Deferred.h"
 
 namespace {
 
@@ -128,11 +127,10 @@ int main(int argc, char** argv) {
   font.setPointSizeF(8.25);
   QApplication::setFont(font);
 
+  ui::ApplyProgramIcon();
+
   app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(),
                                 [] { QCoreApplication::exit(0); }});
   registry.Open(app::WindowId::StartScreen);
-  // The start screen has no title bar to show an icon in: looking the icon up in the
-  // desktop's theme waits until the screen is up.
-  ui::RunAfterCurrentEvent(ui::ApplyProgramIcon);
   return application.exec();
 }

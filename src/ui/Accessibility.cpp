@@ -8,6 +8,7 @@
 #include <QTextFragment>
 #include <QTextTable>
 #include <QVariant>
+#include <array>
 
 #include "ui/FormWidget.h"
 
@@ -47,7 +48,11 @@ class FormAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* FormFactory(const QString&, QObject* object) {
-  // FormWidget has no meta-object of its own, so its class is told by its C++ type.
+  // Asked for every control, and for each of its classes: a control is no window, and
+  // is let go before the costlier look at its C++ type. FormWidget has no meta-object of
+  // its own, so its class is told by that type.
+  if (object == nullptr || !object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow())
+    return nullptr;
   if (auto* form = dynamic_cast<FormWidget*>(object)) return new FormAccessible(form);
   return nullptr;
 }
@@ -68,7 +73,9 @@ bool IsReadByAnother(const QWidget& control) {
   return control.property(kReadByAnother).toBool();
 }
 
-QString SpokenText(const QString& html) {
+namespace {
+
+QString ReadAloud(const QString& html) {
   QTextDocument document;
   document.setHtml(html);
   QString spoken;
@@ -90,6 +97,25 @@ QString SpokenText(const QString& html) {
   spoken.replace(QChar::LineSeparator, u'\n');
   spoken.replace(QChar::Nbsp, u' ');
   return spoken;
+}
+
+}  // namespace
+
+QString SpokenText(const QString& html) {
+  // A window shows the same rich texts each time it opens, and reading one through a
+  // text document costs a good part of laying it out: the last few are remembered.
+  struct Read {
+    QString html;
+    QString spoken;
+  };
+  static std::array<Read, 4> recent;
+  static std::size_t next = 0;
+  for (const Read& read : recent)
+    if (!read.html.isNull() && read.html == html) return read.spoken;
+  Read& read = recent[next];
+  next = (next + 1) % recent.size();
+  read = {html, ReadAloud(html)};
+  return read.spoken;
 }
 
 }  // namespace ui

@@ -2,24 +2,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <cstdint>
 
-#include "quantora/ProgramFacts.h"
-
-// The resource's initialiser has a global name, so it is declared outside any namespace.
-static void InitIconResource() { Q_INIT_RESOURCE(quantora_icon); }
+// The icon's pixels, generated at build time (data/icon-pixels.cpp).
+namespace ui::icon_pixels {
+extern const int kCount;
+extern const int kSizes[];
+extern const std::uint32_t* const kPixels[];
+}  // namespace ui::icon_pixels
 
 namespace ui {
 
-void ApplyProgramIcon() {
-  InitIconResource();
-  // Sizes are given so that nothing is decoded until a window needs that size: the
-  // icon must not slow the start screen down.
-  QIcon fallback;
-  for (int size : quantora::kEmbeddedIconSizes)
-    fallback.addFile(QStringLiteral(":/icons/quantora-%1.png").arg(size), QSize(size, size));
-  const auto id = quantora::kApplicationId;
-  QApplication::setWindowIcon(
-      QIcon::fromTheme(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())), fallback));
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int i = 0; i < icon_pixels::kCount; ++i) {
+    const int size = icon_pixels::kSizes[i];
+    // The image reads the pixels where they are; the pixmap takes its own copy.
+    const QImage image(reinterpret_cast<const uchar*>(icon_pixels::kPixels[i]), size, size,
+                       size * 4, QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
+
+void ApplyProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
 
 }  // namespace ui

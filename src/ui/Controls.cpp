@@ -94,15 +94,19 @@ WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
   connect(this, &QPushButton::clicked, this, [this] {
     if (onClick) onClick();
   });
-  Rewrap();
+  m_shown = m_symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
+  // Captions carry no access keys: "&&" is one literal ampersand, and so is a lone "&".
+  m_shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  QString text = m_shown;
+  text.replace(u'&', QStringLiteral("&&"));
+  setText(text);  // final unless it has blanks to wrap at; the first resize wraps it
 }
 
 void WrapButton::Rewrap() {
-  QString shown = m_symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
-  // Captions carry no access keys: "&&" is one literal ampersand, and so is a lone "&".
-  shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  // A caption without blanks stays on one line, whatever the room.
+  if (!m_shown.contains(u' ')) return;
   const int room = std::max(1, width() - 6);
-  QString wrapped = WrapCaption(shown, fontMetrics(), room);
+  QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
   wrapped.replace(u'&', QStringLiteral("&&"));
   setText(wrapped);
 }
@@ -114,7 +118,9 @@ void WrapButton::resizeEvent(QResizeEvent* event) {
 
 void WrapButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
-  if (event->type() == QEvent::FontChange) Rewrap();
+  // A button not yet shown is resized before it is, and wraps then, at its real width.
+  if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_PendingResizeEvent))
+    Rewrap();
 }
 
 void SetInk(QWidget* control, QColor ink) {

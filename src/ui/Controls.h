@@ -79,6 +79,7 @@ class WrapButton : public QPushButton {
   void Rewrap();
   QString m_caption;
   bool m_symbolFont;
+  QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
 };
 
 // The most one paste or drop puts into a box, in UTF-16 code units with line breaks

@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -31,7 +32,9 @@ constexpr const char* kDialogFace = "Liberation Sans";
 
 bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == "Symbol"; }
 
-QFont MakeFont(const FontSpec& wanted) {
+namespace {
+
+QFont BuildFont(const FontSpec& wanted) {
   QStringList families;
   bool smallCaps = false;
   bool bold = wanted.bold;
@@ -58,6 +61,26 @@ QFont MakeFont(const FontSpec& wanted) {
   font.setCapitalization(smallCaps ? QFont::SmallCaps : QFont::MixedCase);
   font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& wanted) {
+  // The windows use a handful of fonts, each for many controls and at every opening.
+  struct Made {
+    FontSpec spec;
+    QFont font;
+  };
+  // Never destroyed: fonts must not outlive the application's font cache at exit.
+  static auto& made = *new std::vector<Made>;
+  for (const Made& m : made) {
+    if (m.spec.points == wanted.points && m.spec.bold == wanted.bold &&
+        m.spec.italic == wanted.italic && m.spec.family == wanted.family)
+      return m.font;
+  }
+  if (made.size() >= 64) made.clear();  // not the windows' own fonts: keep it small
+  made.push_back({wanted, BuildFont(wanted)});
+  return made.back().font;
 }
 
 QFont DefaultDialogFont() { return MakeFont({}); }

@@ -1,10 +1,15 @@
 #include "ui/Form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 
@@ -53,6 +58,41 @@ class OutlineWidget : public QWidget {
   QColor m_color;
 };
 
+// Draws scroll bars as the application's style does, within a clip of their own. A style
+// may draw a long semi-transparent line along a bar (Fusion draws the groove's edge so);
+// unclipped, Qt's raster engine hands such a line to a pool of worker threads, which no
+// window of the program starts. Clipped, it blends it at once, to the same pixels.
+class ClippedScrollBarStyle final : public QProxyStyle {
+ public:
+  explicit ClippedScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    if (control != CC_ScrollBar) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setClipRect(option->rect, Qt::IntersectClip);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->restore();
+  }
+};
+
+// One for the program, made anew should the application's style change.
+QStyle* ScrollBarStyle() {
+  static QPointer<ClippedScrollBarStyle> style;
+  const QString name = QApplication::style()->name();
+  if (!style || style->baseStyle()->name() != name) {
+    QStyle* base = QStyleFactory::create(name);
+    if (base == nullptr) return nullptr;  // a style that cannot be made again: as it is
+    delete style;
+    style = new ClippedScrollBarStyle(base);
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 Qt::WindowFlags FlagsFor(const FormDescription& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   // A window with neither caption nor control box has a border but no title bar.
@@ -81,6 +121,8 @@ Form::Form(const FormDescription& description)
   m_widget->setWindowTitle(Q(description.caption));
   m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
   m_widget->SetBackgroundColor(ToColor(description.background));
+  // It paints every pixel of itself: the toolkit need not clear it first.
+  m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
   // Whatever the controls do not set themselves is in the program's own font, not in the
   // general font a desktop theme gives the application.
   m_widget->setFont(DefaultDialogFont());
@@ -105,9 +147,10 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
                      const LabelStyle& style) {
   auto* label = new Filled<QLabel>(m_widget);
   label->setObjectName(Q(name));
+  // The font before the text: rich text is laid out as it is set, and again for a new font.
+  label->setFont(MakeFont(style.font));
   label->setTextFormat(style.richText ? Qt::RichText : Qt::PlainText);
   label->setText(Q(text));
-  label->setFont(MakeFont(style.font));
   label->setGeometry(TwipsToPixels(place));
   label->setWordWrap(style.wordWrap);
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
@@ -178,6 +221,7 @@ ScrollBar Form::AddScrollBar(std::string_view name, std::string_view accessibleN
   bar->setTracking(false);  // no change while the thumb is dragged, only on release
   bar->setFocusPolicy(Qt::StrongFocus);
   bar->setGeometry(TwipsToPixels(place));
+  if (QStyle* style = ScrollBarStyle()) bar->setStyle(style);
   m_widget->Watch(bar);
   return ScrollBar(bar);
 }
@@ -202,13 +246,23 @@ void Form::SetBackgroundPicture(const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
     return;
-  QImage image(picture.width, picture.height, QImage::Format_Indexed8);
-  QList<QRgb> table(picture.palette.begin(), picture.palette.end());
-  image.setColorTable(table);
-  for (int y = 0; y < picture.height; ++y)
-    std::copy_n(picture.pixels.data() + static_cast<size_t>(y) * picture.width, picture.width,
-                image.scanLine(y));
-  m_widget->SetBackgroundImage(std::move(image));
+  // Converted once to what the screen shows, not at every paint; and the windows that
+  // open again and again show the same picture, which is converted only the first time.
+  static Picture converted;
+  static QImage image;
+  if (image.isNull() || picture.width != converted.width || picture.height != converted.height ||
+      picture.palette != converted.palette || picture.pixels != converted.pixels) {
+    QImage indexed(picture.width, picture.height, QImage::Format_Indexed8);
+    QList<QRgb> table(picture.palette.begin(), picture.palette.end());
+    indexed.setColorTable(table);
+    for (int y = 0; y < picture.height; ++y)
+      std::copy_n(picture.pixels.data() + static_cast<size_t>(y) * picture.width, picture.width,
+                  indexed.scanLine(y));
+    image = indexed.convertToFormat(indexed.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    converted = picture;
+  }
+  m_widget->SetBackgroundImage(image);
 }
 
 void Form::SetDefaultButton(Button button) {

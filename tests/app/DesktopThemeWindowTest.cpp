@@ -364,6 +364,29 @@ TEST(DesktopThemeTest, DefaultButtonsAreDrawnAndReportedAsTheDefault) {
 
 int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).count()) - 2; }
 
+// The program has no threads of its own, and the toolkit must not start its pool of
+// workers for drawing any window either (as it does for a long semi-transparent line).
+TEST(DesktopThemeTest, NoWindowStartsAThreadAsItOpensAndPaints) {
+  const int threads = ThreadCount();
+  {
+    AllWindows windows;
+    for (WindowId id : kAllWindows) {
+      QWidget* window = windows.Window(id);
+      ASSERT_NE(window, nullptr);
+      SCOPED_TRACE(window->objectName().toStdString());
+      window->repaint();
+      (void)window->grab();
+      testing_support::ProcessDeferred();
+      EXPECT_EQ(ThreadCount(), threads) << "painting the window started threads";
+    }
+  }
+  DesktopTheme theme(DarkerScheme(), LargeGeneralFont());
+  AllWindows windows;
+  for (WindowId id : kAllWindows) (void)windows.Window(id)->grab();
+  testing_support::ProcessDeferred();
+  EXPECT_EQ(ThreadCount(), threads) << "under a desktop theme";
+}
+
 TEST(DesktopThemeTest, EnergyAndPowerFramesStandOutWithCaptionsOnTheirLinesAndStartNoThreads) {
   testing_support::TemporaryCurrentDirectory directory;
   testing_support::RecordingMessageBox messages;
