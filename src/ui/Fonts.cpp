@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <vector>
 
@@ -51,6 +52,16 @@ QFont BuildFont(const FontSpec& wanted) {
     }
   }
   families << QStringLiteral("DejaVu Sans");
+  // A face the system lacks ahead of one it has is left out: the toolkit would ask the
+  // font configuration for substitutes for it (a sort of every installed font, about a
+  // millisecond for each font) only to take the face named next. With none of them
+  // installed the list stays whole, and the font configuration chooses.
+  static const QStringList installed = QFontDatabase::families();
+  qsizetype firstInstalled = 0;
+  while (firstInstalled < families.size() &&
+         !installed.contains(families.at(firstInstalled), Qt::CaseInsensitive))
+    ++firstInstalled;
+  if (firstInstalled < families.size()) families.remove(0, firstInstalled);
   // Built from nothing rather than from the application's font, and every property then
   // counts as set: nothing of a theme's general font (family, size, weight, stretch,
   // spacing) shows through, now or when the theme changes it later.

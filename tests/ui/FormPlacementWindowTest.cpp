@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Faces.h"
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
@@ -131,11 +132,11 @@ TEST(FormFonts, ControlsKeepTheirFontsWhenTheApplicationFontChanges) {
   form.Show();
   struct Expected {
     const char* name;
-    const char* family;
+    QString family;
     double points;
   };
   const Expected expected[] = {{"OK", "Liberation Sans", 8.25},
-                               {"Label1", "Arial", 12},
+                               {"Label1", testing_support::ShownFace("Arial", "Liberation Sans"), 12},
                                {"Check1", "Liberation Sans", 8.25}};
   for (const QFont& general : {QFont("DejaVu Sans", 14), QFont("DejaVu Serif", 6, QFont::Bold, true)}) {
     QApplication::setFont(general);
@@ -144,7 +145,7 @@ TEST(FormFonts, ControlsKeepTheirFontsWhenTheApplicationFontChanges) {
       SCOPED_TRACE(e.name);
       QWidget* control = form.Widget()->findChild<QWidget*>(QString::fromLatin1(e.name));
       ASSERT_NE(control, nullptr);
-      EXPECT_EQ(control->font().families().value(0), QString::fromLatin1(e.family));
+      EXPECT_EQ(control->font().families().value(0), e.family);
       EXPECT_DOUBLE_EQ(control->font().pointSizeF(), e.points);
       EXPECT_FALSE(control->font().italic());
       EXPECT_EQ(control->font().weight(), QFont::Normal);
