@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -52,16 +53,17 @@ QFont BuildFont(const FontSpec& wanted) {
     }
   }
   families << QStringLiteral("DejaVu Sans");
-  // A face the system lacks ahead of one it has is left out: the toolkit would ask the
-  // font configuration for substitutes for it (a sort of every installed font, about a
-  // millisecond for each font) only to take the face named next. With none of them
-  // installed the list stays whole, and the font configuration chooses.
+  // The first of them the system has is the font's one family. The toolkit asks the
+  // font configuration for substitutes of a face it cannot find, and at once for one
+  // that has further families behind it: a sort of every installed font each time,
+  // which held up the first paint by milliseconds. A glyph the face lacks still comes
+  // from the configuration's fallbacks, when it is drawn. With none of them installed
+  // the list stays whole, and the font configuration chooses.
   static const QStringList installed = QFontDatabase::families();
-  qsizetype firstInstalled = 0;
-  while (firstInstalled < families.size() &&
-         !installed.contains(families.at(firstInstalled), Qt::CaseInsensitive))
-    ++firstInstalled;
-  if (firstInstalled < families.size()) families.remove(0, firstInstalled);
+  const auto shown = std::find_if(families.cbegin(), families.cend(), [](const QString& family) {
+    return installed.contains(family, Qt::CaseInsensitive);
+  });
+  if (shown != families.cend()) families = QStringList{*shown};
   // Built from nothing rather than from the application's font, and every property then
   // counts as set: nothing of a theme's general font (family, size, weight, stretch,
   // spacing) shows through, now or when the theme changes it later.
