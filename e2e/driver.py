@@ -391,11 +391,18 @@ class Program:
         accessible = self.wait("the window %r" % caption, probe, timeout)
         if not on_x:
             return Window(self, accessible, caption)
-        place = _place(accessible)
-        self.wait("the X server to map the window %r at %r" % (caption, place),
-                  lambda: place in mapped_windows(self.process.pid), timeout,
-                  last=lambda: sorted(mapped_windows(self.process.pid)))
-        self._places[caption] = place
+        # Read afresh each time: a window manager may move the window after it shows, and
+        # the program learns its new place only then.
+        place = [None]
+
+        def mapped_where_it_says():
+            place[0] = _place(accessible)
+            return place[0] in mapped_windows(self.process.pid)
+
+        self.wait("the X server to map the window %r where it says it is" % caption,
+                  mapped_where_it_says, timeout,
+                  last=lambda: (place[0], sorted(mapped_windows(self.process.pid))))
+        self._places[caption] = place[0]
         return Window(self, accessible, caption)
 
     def wait_closed(self, caption, timeout=None):
