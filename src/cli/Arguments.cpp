@@ -25,13 +25,13 @@ enum class Option {
   Version,
 };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   Option option;
   bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--to", Option::To, true},
     {"--json", Option::Json, false},
     {"--decimals", Option::Decimals, true},
@@ -84,14 +84,14 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
     }
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : kOptions)
-      if (candidate.name == name) spec = &candidate;
-    if (spec == nullptr)
+    const OptionRow* known = nullptr;
+    for (const OptionRow& candidate : kOptions)
+      if (candidate.name == name) known = &candidate;
+    if (known == nullptr)
       return UsageError{"unknown option " + Quote(name) + "; quantora-convert --help lists them"};
 
     std::string_view value;
-    if (spec->takesValue) {
+    if (known->takesValue) {
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
@@ -103,7 +103,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
       return UsageError{"option " + std::string(name) + " takes no value"};
     }
 
-    switch (spec->option) {
+    switch (known->option) {
       case Option::To:
         request.to = std::string(value);
         break;
@@ -119,11 +119,11 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
       }
       case Option::Scientific:
       case Option::NoScientific:
-        request.scientific = spec->option == Option::Scientific;
+        request.scientific = known->option == Option::Scientific;
         break;
       case Option::TrailingZeroes:
       case Option::NoTrailingZeroes:
-        request.trailingZeroes = spec->option == Option::TrailingZeroes;
+        request.trailingZeroes = known->option == Option::TrailingZeroes;
         break;
       case Option::Pattern:
         request.pattern = std::string(value);
@@ -134,7 +134,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
         break;
       case Option::List:
       case Option::ListNames:
-        request.action = spec->option == Option::List ? Action::List : Action::ListNames;
+        request.action = known->option == Option::List ? Action::List : Action::ListNames;
         listed = true;
         break;
       case Option::Help:

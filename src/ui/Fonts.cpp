@@ -81,16 +81,13 @@ QFont BuildFont(const FontSpec& wanted) {
 QFont MakeFont(const FontSpec& wanted) {
   // The windows use a handful of fonts, each for many controls and at every opening.
   struct Made {
-    FontSpec spec;
+    FontSpec asked;
     QFont font;
   };
   // Never destroyed: fonts must not outlive the application's font cache at exit.
   static auto& made = *new std::vector<Made>;
-  for (const Made& m : made) {
-    if (m.spec.points == wanted.points && m.spec.bold == wanted.bold &&
-        m.spec.italic == wanted.italic && m.spec.family == wanted.family)
-      return m.font;
-  }
+  for (const Made& m : made)
+    if (m.asked == wanted) return m.font;
   if (made.size() >= 64) made.clear();  // not the windows' own fonts: keep it small
   made.push_back({wanted, BuildFont(wanted)});
   return made.back().font;

@@ -52,6 +52,8 @@ struct FontSpec {
   double points = 0;
   bool bold = false;
   bool italic = false;
+
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 // A 256-colour picture: one palette index per pixel, row by row.
