@@ -49,6 +49,7 @@
 #include "app/WindowRegistry.h"
 #include "numbers/DisplaySettings.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
 
@@ -569,9 +570,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
+  ui::ApplyApplicationFont();
   if (const char* what = std::getenv("QUANTORA_OPEN_ON_CLICK")) return ServeClicks(what);
   // A fixed number of iterations, for counting instructions (bench/window-open-instructions).
   const char* iterations = std::getenv("QUANTORA_BENCH_ITERATIONS");

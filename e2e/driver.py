@@ -6,6 +6,7 @@ here sleeps for a fixed time: every step waits for the condition it needs, and a
 that times out says what it waited for and what the screen showed.
 """
 
+import contextlib
 import os
 import subprocess
 import time
@@ -105,7 +106,23 @@ def _text_of(accessible):
 
 # Keys --------------------------------------------------------------------------------
 
-KEYSYMS = {"Return": 0xFF0D}
+KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Insert": 0xFF63, "End": 0xFF57}
+SHIFT = Atspi.ModifierType.SHIFT
+CONTROL = Atspi.ModifierType.CONTROL
+
+
+@contextlib.contextmanager
+def _holding(modifiers):
+    mask = 0
+    for modifier in modifiers:
+        mask |= 1 << modifier
+    if mask:
+        Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    try:
+        yield
+    finally:
+        if mask:
+            Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
 
 def type_text(text):
@@ -117,21 +134,21 @@ def type_text(text):
             Atspi.generate_keyboard_event(0, ch, Atspi.KeySynthType.STRING)
 
 
-def press(key):
-    Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+def press(key, modifiers=()):
+    """Presses a named key (KEYSYMS), holding the modifiers (SHIFT, CONTROL) down."""
+    with _holding(modifiers):
+        Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
 
 
 def press_with_control(ch):
-    control = Atspi.ModifierType.CONTROL
-    Atspi.generate_keyboard_event(1 << control, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    try:
+    with _holding([CONTROL]):
         Atspi.generate_keyboard_event(0, ch, Atspi.KeySynthType.STRING)
-    finally:
-        Atspi.generate_keyboard_event(1 << control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
 
-def click_at(x, y):
-    Atspi.generate_mouse_event(x, y, "b1c")
+def click_at(x, y, event="b1c"):
+    """A real mouse event at a screen point: "b1c" a left click, "b1d" a double click,
+    "b2c" a middle click, "abs" the pointer moved there."""
+    Atspi.generate_mouse_event(x, y, event)
 
 
 # The X server's side ---------------------------------------------------------------------
@@ -194,12 +211,13 @@ class Control:
     def extents(self):
         return self.accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
 
-    def click(self, dx=None, dy=None):
-        """A real left click, at the centre or at (dx, dy) from the top-left corner."""
+    def click(self, dx=None, dy=None, event="b1c"):
+        """A real left click (or another event of click_at's), at the centre or at
+        (dx, dy) from the top-left corner."""
         box = self.extents()
         x = box.x + (box.width // 2 if dx is None else dx)
         y = box.y + (box.height // 2 if dy is None else dy)
-        click_at(x, y)
+        click_at(x, y, event)
 
     def focused(self):
         states = _states(self.accessible)

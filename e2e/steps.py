@@ -14,6 +14,9 @@ LENGTH = "Quantora - Units of Length"
 TEMPERATURE = "Quantora - Units of Temperature"
 CALCULATOR = "Calculator"
 SETTINGS = "Quantora - Settings"
+VELOCITY = "Quantora - Units of Velocity"
+HELP = "Quantora - Help"
+INFO = "Quantora - Info"
 
 MENU_BUTTONS = ["Length", "Mass", "Time", "Volume", "Area", "Temperature", "Velocity",
                 "Energy & Power", "Pressure", "Help", "Calculator", "SI Prefixes", "Info",

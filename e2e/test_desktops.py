@@ -11,19 +11,9 @@ import Xlib.display
 import Xlib.error
 from Xlib import X
 
-from gi.repository import Atspi
-
 from driver import Failure, press, wait_until
-from steps import (CALCULATOR, LENGTH, MAIN_MENU, MENU_BUTTONS, START_SCREEN, expect_equal,
+from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, MENU_BUTTONS, START_SCREEN, expect_equal,
                    open_window, to_main_menu)
-
-HELP = "Quantora - Help"
-TAB = 0xFF09
-
-
-def press_key(keysym):
-    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-
 
 def dark_theme():
     return {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": os.environ["E2E_DARK_THEME_CONFIG"]}
@@ -249,7 +239,7 @@ def test_openbox_frames_the_start_screen_without_title_and_never_maximizes(run):
         press("Return")  # OK has the focus
         wm.client(program.process.pid, MAIN_MENU)
         for _ in range(MENU_BUTTONS.index("Calculator")):  # from Length, which has the focus
-            press_key(TAB)
+            press("Tab")
         press("Return")
         calculator = wm.client(program.process.pid, CALCULATOR)
         screen = wm.root.get_geometry()

@@ -7,41 +7,18 @@ import signal
 import time
 
 import Xlib.display
-from gi.repository import Atspi
 from Xlib import X
 
-from driver import Failure, press, press_with_control, type_text
+from driver import CONTROL, SHIFT, Failure, press, press_with_control, type_text
 from steps import LENGTH, MAIN_MENU, SETTINGS, open_window, own_clipboard, to_main_menu
 
 PASTE_LIMIT = 1000  # what one paste puts into a box, line breaks counted
 
-INSERT = 0xFF63
-END = 0xFF57
-
-
-def press_with(modifiers, keysym):
-    mask = 0
-    for modifier in modifiers:
-        mask |= 1 << modifier
-    Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    try:
-        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-    finally:
-        Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-
-
-def middle_click(box):
-    e = box.extents()
-    Atspi.generate_mouse_event(e.x + e.width // 2, e.y + e.height // 2, "b2c")
-
-
-SHIFT = Atspi.ModifierType.SHIFT
-CONTROL = Atspi.ModifierType.CONTROL
 PASTES = [
     ("Ctrl+V", lambda box: press_with_control("v")),
-    ("Shift+Insert", lambda box: press_with([SHIFT], INSERT)),
-    ("Ctrl+Shift+Insert", lambda box: press_with([CONTROL, SHIFT], INSERT)),
-    ("a middle click", middle_click),
+    ("Shift+Insert", lambda box: press("Insert", [SHIFT])),
+    ("Ctrl+Shift+Insert", lambda box: press("Insert", [CONTROL, SHIFT])),
+    ("a middle click", lambda box: box.click(event="b2c")),
 ]
 
 
@@ -71,7 +48,7 @@ def own_selection(run, text):
 def then_typed(program, box, expected, marker, timeout=None):
     """Types a marker at the end of the box and waits for the box to hold `expected` and
     the marker: keys are taken in order, so a paste before them is over by then."""
-    press_with([], END)
+    press("End")
     type_text(marker)
 
     def shown():
@@ -83,6 +60,16 @@ def then_typed(program, box, expected, marker, timeout=None):
     program.wait("%s to show %r" % (box.label, expected + marker), shown, timeout,
                  last=box.text)
     return expected + marker
+
+
+def decimal_places_after(program, length):
+    """Leaves the Length window for the Settings window; returns its Decimal places box."""
+    length.button("Menu").click()
+    program.wait_closed(LENGTH)
+    settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
+    places = settings.box("Decimal places")
+    places.wait_text("5")
+    return places
 
 
 def every_paste_changes_nothing(program, box, text):
@@ -104,11 +91,7 @@ def test_paste_with_nobody_owning_the_clipboard(run):
     miles.wait_text("7")
     every_paste_changes_nothing(program, miles, "7")
 
-    length.button("Menu").click()
-    program.wait_closed(LENGTH)
-    settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
-    places = settings.box("Decimal places")
-    places.wait_text("5")
+    places = decimal_places_after(program, length)
     places.focus()
     every_paste_changes_nothing(program, places, "5")
 
@@ -120,22 +103,18 @@ def test_paste_keys_and_middle_click_bring_the_text(run):
     own_clipboard(run, "12.5")
     own_selection(run, "3")
     miles.focus()
-    press_with([SHIFT], INSERT)
+    press("Insert", [SHIFT])
     miles.wait_text("12.5")
-    middle_click(miles)  # right of the text: the selection goes at its end
+    miles.click(event="b2c")  # right of the text: the selection goes at its end
     miles.wait_text("12.53")
     press("Return")
     length.box("Feet").wait_text("66158.40000")
 
-    length.button("Menu").click()
-    program.wait_closed(LENGTH)
-    settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
-    places = settings.box("Decimal places")
-    places.wait_text("5")
+    places = decimal_places_after(program, length)
     places.focus()
     press_with_control("v")
     places.wait_text("512.5")
-    press_with([CONTROL, SHIFT], INSERT)
+    press("Insert", [CONTROL, SHIFT])
     places.wait_text("512.53")
 
 
@@ -145,8 +124,7 @@ def test_paste_from_an_owner_that_never_answers(run):
     miles = length.box("Miles")
     # Another program holds the clipboard and the selection, and is stopped: the X11
     # clipboard waits for it in vain, then gives up.
-    own_clipboard(run, "12")
-    clipboard_owner = run.helpers[-1]
+    clipboard_owner = own_clipboard(run, "12")
     selection_owner = own_selection(run, "34")
     for helper in (clipboard_owner, selection_owner):
         os.kill(helper.pid, signal.SIGSTOP)
@@ -154,7 +132,7 @@ def test_paste_from_an_owner_that_never_answers(run):
     type_text("7")
     miles.wait_text("7")
     text = "7"
-    for marker, paste in (("1", lambda: press_with_control("v")), ("2", lambda: middle_click(miles))):
+    for marker, paste in (("1", lambda: press_with_control("v")), ("2", lambda: miles.click(event="b2c"))):
         began = time.monotonic()
         paste()
         text = then_typed(program, miles, text, marker, timeout=30)

@@ -7,18 +7,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from driver import Failure, _children, _showing, press, type_text  # noqa: E402
-from steps import (CALCULATOR, LENGTH, MAIN_MENU, START_SCREEN, calculator_readout, enter,  # noqa: E402
-                   expect_equal, open_window, to_main_menu)
+from driver import Failure, _children, _showing, click_at, press, type_text  # noqa: E402
+from steps import (CALCULATOR, HELP, INFO, LENGTH, MAIN_MENU, START_SCREEN, VELOCITY,  # noqa: E402
+                   calculator_readout, enter, expect_equal, open_window, to_main_menu)
 
-VELOCITY = "Quantora - Units of Velocity"
-HELP = "Quantora - Help"
-INFO = "Quantora - Info"
 ONE_MILE_IN_FERMI = "1609344000000060000.00000"
-
-
-def tab():
-    Atspi.generate_keyboard_event(0xFF09, None, Atspi.KeySynthType.SYM)
 
 
 def expect_frame(window):
@@ -128,8 +121,7 @@ def test_clipped_value_is_read_whole(run):
     expect_equal("the description of Feet, which fits", "", feet.accessible.get_description())
 
     # Hovering shows the whole value.
-    box = fermi.extents()
-    Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "abs")
+    fermi.click(event="abs")
     program.wait("a tooltip with %r" % ONE_MILE_IN_FERMI,
                  lambda: tool_tip(program) == ONE_MILE_IN_FERMI, last=lambda: tool_tip(program))
 
@@ -144,7 +136,7 @@ def test_tab_into_a_filled_box_then_typing_replaces_it(run):
     program = run.start()
     velocity = one_meter_per_second(program)
     kilometers = velocity.box("Kilometers/ Hour")
-    tab()
+    press("Tab")
     program.wait("Kilometers/ Hour to have the keyboard focus", kilometers.focused)
     type_text("100")
     kilometers.wait_text("100")
@@ -157,7 +149,7 @@ def test_double_click_selects_the_whole_number(run):
     velocity = one_meter_per_second(program)
     kilometers = velocity.box("Kilometers/ Hour")
     x, y = middle_of_character(kilometers, 4)  # a 0 after the point
-    Atspi.generate_mouse_event(x, y, "b1d")
+    click_at(x, y, "b1d")
     program.wait("Kilometers/ Hour to have the keyboard focus", kilometers.focused)
     type_text("100")
     kilometers.wait_text("100")

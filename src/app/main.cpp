@@ -5,7 +5,6 @@
 // the display is chosen and found to answer.
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "ui/AppIcon.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -123,10 +123,7 @@ int main(int argc, char** argv) {
   // The shell decides when the last window has gone (a window may close itself and open
   // the main menu within one click).
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
-
+  ui::ApplyApplicationFont();
   ui::ApplyProgramIcon();
 
   app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(),

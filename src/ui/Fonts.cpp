@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -94,6 +95,12 @@ QFont MakeFont(const FontSpec& wanted) {
 }
 
 QFont DefaultDialogFont() { return MakeFont({}); }
+
+void ApplyApplicationFont() {
+  QFont font(QString::fromLatin1(kDialogFace));
+  font.setPointSizeF(kDialogPoints);
+  QApplication::setFont(font);
+}
 
 QString SymbolFontText(std::string_view text) {
   // The letters of the symbol character set that stand for Greek ones.

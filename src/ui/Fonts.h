@@ -22,6 +22,10 @@ QFont MakeFont(const FontSpec& wanted);
 // The stand-in for the toolkit's default dialog font: 8.25 pt Liberation Sans.
 QFont DefaultDialogFont();
 
+// Makes that face and size the application's font, for what no window sets itself.
+// Call once, after the application object exists.
+void ApplyApplicationFont();
+
 // A caption set in the Symbol font stands for Greek letters ("p" is pi); returns the
 // text to show with an ordinary font.
 QString SymbolFontText(std::string_view text);
