@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace app {
 
 // The sixteen windows of the program.
@@ -23,5 +25,12 @@ enum class WindowId {
 };
 
 inline constexpr int kWindowCount = static_cast<int>(WindowId::SIPrefixes) + 1;
+
+// Every window, in the enumeration's order.
+inline constexpr std::array<WindowId, kWindowCount> kAllWindows = [] {
+  std::array<WindowId, kWindowCount> all{};
+  for (int i = 0; i < kWindowCount; ++i) all[i] = static_cast<WindowId>(i);
+  return all;
+}();
 
 }  // namespace app

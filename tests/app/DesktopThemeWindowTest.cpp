@@ -66,12 +66,7 @@ class DesktopTheme {
   QFont m_font;
 };
 
-constexpr WindowId kAllWindows[] = {
-    WindowId::StartScreen, WindowId::MainMenu,    WindowId::Length,   WindowId::Volume,
-    WindowId::Mass,        WindowId::Area,        WindowId::Time,     WindowId::Temperature,
-    WindowId::Velocity,    WindowId::EnergyPower, WindowId::Pressure, WindowId::Calculator,
-    WindowId::Settings,    WindowId::Info,        WindowId::Help,     WindowId::SIPrefixes,
-};
+using app::kAllWindows;
 
 // All sixteen windows open at once, as a fresh program would show them.
 class AllWindows {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/FakeEnvironment.h"
 #include "support/Files.h"
 
 namespace app {
@@ -40,19 +41,13 @@ struct Case {
   std::string error = {};  // the whole line when it is one
 };
 
-Environment Fake(const std::map<std::string, std::string>& variables) {
-  return [&variables](const char* name) -> const char* {
-    auto found = variables.find(name);
-    return found == variables.end() ? nullptr : found->second.c_str();
-  };
-}
-
 const std::string kRun = "/run/user/1000";
 const std::string kSocket = kRun + "/wayland-0";
 
 void Check(const Case& c) {
   SCOPED_TRACE(c.name);
-  const DisplayChoice choice = ChooseDisplay(Fake(c.variables), c.machine.Probes());
+  const DisplayChoice choice =
+      ChooseDisplay(testing_support::FakeEnvironment(c.variables), c.machine.Probes());
   EXPECT_EQ(c.platform, choice.platform);
   EXPECT_EQ(c.error, choice.error);
 }

@@ -9,19 +9,13 @@
 #include <map>
 #include <string>
 
+#include "support/FakeEnvironment.h"
 #include "support/Files.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-Environment Fake(const std::map<std::string, std::string>& variables) {
-  return [&variables](const char* name) -> const char* {
-    auto found = variables.find(name);
-    return found == variables.end() ? nullptr : found->second.c_str();
-  };
-}
 
 std::string PasswordHome() {
   const passwd* entry = getpwuid(getuid());
@@ -55,7 +49,7 @@ TEST(UserConfigDirectory, FollowsTheDesktopsRuleForTheConfigurationDirectory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.expected, UserConfigDirectory(Fake(c.variables)));
+    EXPECT_EQ(c.expected, UserConfigDirectory(testing_support::FakeEnvironment(c.variables)));
   }
 }
 

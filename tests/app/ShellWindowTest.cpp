@@ -306,7 +306,6 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
     QWidget* window = FormOf(w.id).Widget();
     for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
       const std::string caption = button->Caption().toStdString();
-      if (button->font().family() == "Symbol") continue;
       std::string expected = ui::AccessibleNameFromCaption(caption);
       if (expected == "p") expected = "π";
       EXPECT_EQ(AccessibleName(button), expected) << caption;

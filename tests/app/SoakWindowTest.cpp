@@ -53,12 +53,7 @@ using app::WindowId;
 using testing_support::Click;
 using testing_support::ProcessDeferred;
 
-constexpr WindowId kAllWindows[] = {
-    WindowId::StartScreen, WindowId::MainMenu,    WindowId::Length,   WindowId::Volume,
-    WindowId::Mass,        WindowId::Area,        WindowId::Time,     WindowId::Temperature,
-    WindowId::Velocity,    WindowId::EnergyPower, WindowId::Pressure, WindowId::Calculator,
-    WindowId::Settings,    WindowId::Info,        WindowId::Help,     WindowId::SIPrefixes,
-};
+using app::kAllWindows;
 
 long EnvironmentNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);

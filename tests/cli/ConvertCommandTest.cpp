@@ -3,15 +3,12 @@
 
 #include "cli/ConvertCommand.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "cli/RunProgram.h"
 #include "numbers/NumericText.h"
 #include "support/Files.h"
 

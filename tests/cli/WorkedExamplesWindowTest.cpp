@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/RunProgram.h"
+#include "cli/UnitNames.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "numbers/DisplaySettings.h"
@@ -104,17 +105,6 @@ std::vector<Line> PanelLines(const std::string& output) {
   return lines;
 }
 
-// The label's caption as the program prints it: no colon, and no wrapping blank after
-// "-" or "/".
-std::string PrintedCaption(std::string label) {
-  if (!label.empty() && label.back() == ':') label.pop_back();
-  for (const char* wrap : {"- ", "/ "}) {
-    for (std::size_t at = label.find(wrap); at != std::string::npos; at = label.find(wrap, at))
-      label.erase(at + 1, 1);
-  }
-  return label;
-}
-
 TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
   for (const Example& example : kExamples) {
     SCOPED_TRACE(example.name);
@@ -144,7 +134,7 @@ TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
       auto* label = Find<QLabel>(form, (example.array + std::string("Label") + index).c_str());
       if (text == nullptr) break;
       ASSERT_NE(label, nullptr);
-      window.push_back({PrintedCaption(label->text().toStdString()),
+      window.push_back({cli::UnitCaption(label->text().toStdString()),
                         text->toPlainText().toStdString()});
     }
     form.OnClosed({});

@@ -367,7 +367,6 @@ TEST(ConverterEngine, SourceOrTextsThatDoNotMatchThePanelChangeNothing) {
   EXPECT_EQ(tooFew, std::vector<std::string>(panel.Size() - 1, "7"));
 }
 
-// A pasted megabyte converts in no time: only the leading number is read.
 TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
   const ConverterPanel& panel = LengthTable().panels[0];
   std::vector<std::string> texts(panel.Size());
@@ -396,6 +395,7 @@ TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
   EXPECT_EQ(std::vector<double>(panel.Size() - 1, -1), tooShort) << "a count that does not fit";
 }
 
+// A pasted megabyte converts in no time: only the leading number is read.
 TEST(ConverterEngine, MegabyteTexts) {
   struct Case {
     const char* name;

@@ -210,8 +210,6 @@ bool FillUp(Verdict& verdict, const fs::path& dir) {
   return true;
 }
 
-// What every failed save must leave: the directory as it was, a reason, the choice in
-// memory, and a file that still loads as the old settings.
 // What the user is told when saving settings.qu in the current directory fails.
 std::string FailureMessage(const std::string& reason) {
   return "The settings could not be saved to " + (fs::current_path() / "settings.qu").string() +
@@ -229,6 +227,8 @@ void CheckMessage(Verdict& verdict, const SaveResult& result, const std::string&
                     FailureMessage(reason) + "\"");
 }
 
+// What every failed save must leave: the directory as it was, a reason, the choice in
+// memory, and a file that still loads as the old settings.
 void CheckFailedSave(Verdict& verdict, const Snapshot& before, const SaveResult& result,
                      const std::string& reason, const DisplaySettings& record) {
   CheckMessage(verdict, result, reason);

@@ -2,8 +2,6 @@
 // real mouse events: what a double- and a triple-click select, and how a value that does
 // not fit its box can still be read whole.
 
-#include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
