@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include <charconv>
+#include <string>
 #include <vector>
 
 #include "cli/Messages.h"
@@ -113,7 +114,8 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
       case Option::Decimals: {
         const std::optional<int> places = ReadDecimals(value);
         if (!places)
-          return UsageError{"--decimals takes a whole number from 0 to 10, not " + Quote(value)};
+          return UsageError{"--decimals takes a whole number from 0 to " +
+                            std::to_string(numbers::kMaxDecimalPlaces) + ", not " + Quote(value)};
         request.decimals = places;
         break;
       }

@@ -130,7 +130,8 @@ struct Conversion {
   std::vector<double> values;
 };
 
-std::string RenderTable(const Conversion& c, const std::vector<std::size_t>& boxes) {
+// Every box of the panel, in index order, under a line naming what was converted.
+std::string RenderTable(const Conversion& c) {
   const converters::ConverterPanel& panel = c.source.Panel();
   std::string out(c.source.Quantity());
   out += ", from ";
@@ -140,11 +141,11 @@ std::string RenderTable(const Conversion& c, const std::vector<std::size_t>& box
   out += ":\n";
   std::size_t captionWidth = 0;
   std::size_t integerWidth = 0;
-  for (const std::size_t j : boxes) {
+  for (std::size_t j = 0; j < panel.Size(); ++j) {
     captionWidth = std::max(captionWidth, UnitCaption(panel.units[j].caption).size());
     integerWidth = std::max(integerWidth, IntegerWidth(c.texts[j]));
   }
-  for (const std::size_t j : boxes) {
+  for (std::size_t j = 0; j < panel.Size(); ++j) {
     const std::string caption = UnitCaption(panel.units[j].caption);
     out += "  ";
     out += caption;
@@ -278,7 +279,7 @@ Outcome Convert(const Request& request, const numbers::DisplaySettings& settings
   } else if (units.target) {
     outcome.out = c.texts[units.target->unit] + "\n";
   } else {
-    outcome.out = RenderTable(c, boxes);
+    outcome.out = RenderTable(c);
   }
 
   std::vector<std::string> beyond;

@@ -1,7 +1,6 @@
 #include "cli/UnitNames.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "converters/ConverterTables.h"
 

@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
   args.reserve(argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-  errno = 0;
   cli::Outcome outcome = cli::Run(args, quantora::kVersion);
   int status = outcome.status;
+  errno = 0;  // what the run left there (a missing settings.qu) is no reason of the write's
   if (!outcome.out.empty() && !WriteAll(stdout, outcome.out)) {
     // A full disk or a closed pipe must not pass for a conversion done.
     const int error = errno;

@@ -98,32 +98,6 @@ bool ReadWholeNumberField(std::string_view text, std::size_t& pos, bool mayEndCo
   return true;
 }
 
-bool ParseSettings(std::string_view content, DisplaySettings& settings) {
-  std::size_t pos = 0;
-  std::string pattern;
-  int decimalPlaces = 0;
-  int scientificFlag = 0;
-  int trailingZeroesFlag = 0;
-  const bool ok = ReadTextField(content, pos, pattern) &&
-                  ReadWholeNumberField(content, pos, false, decimalPlaces) &&
-                  ReadWholeNumberField(content, pos, false, scientificFlag) &&
-                  ReadWholeNumberField(content, pos, true, trailingZeroesFlag) &&
-                  decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 && trailingZeroesFlag <= 1;
-  if (!ok) {
-    ApplyDefaults(settings);
-    return false;
-  }
-  settings.Pattern = std::move(pattern);
-  settings.DecimalPlaces = decimalPlaces;
-  settings.ScientificFlag = scientificFlag;
-  settings.TrailingZeroesFlag = trailingZeroesFlag;
-  return true;
-}
-
-// Reads the whole of a settings file into `content`. The name is opened without
-// blocking (a FIFO or a device put in the file's place must not hold up start-up) and
-// the open descriptor, not the name, is checked: a swap between a check and the open
-// changes nothing.
 bool ReadSettingsFile(const std::filesystem::path& file, std::string& content) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -346,16 +320,38 @@ void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
 }
 
 bool ParseSettingsText(std::string_view content, DisplaySettings& settings) {
-  return ParseSettings(content, settings);
+  std::size_t pos = 0;
+  std::string pattern;
+  int decimalPlaces = 0;
+  int scientificFlag = 0;
+  int trailingZeroesFlag = 0;
+  const bool ok = ReadTextField(content, pos, pattern) &&
+                  ReadWholeNumberField(content, pos, false, decimalPlaces) &&
+                  ReadWholeNumberField(content, pos, false, scientificFlag) &&
+                  ReadWholeNumberField(content, pos, true, trailingZeroesFlag) &&
+                  decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 && trailingZeroesFlag <= 1;
+  if (!ok) {
+    ApplyDefaults(settings);
+    return false;
+  }
+  settings.Pattern = std::move(pattern);
+  settings.DecimalPlaces = decimalPlaces;
+  settings.ScientificFlag = scientificFlag;
+  settings.TrailingZeroesFlag = trailingZeroesFlag;
+  return true;
 }
 
+// Reads the whole of a settings file into `content`. The name is opened without
+// blocking (a FIFO or a device put in the file's place must not hold up start-up) and
+// the open descriptor, not the name, is checked: a swap between a check and the open
+// changes nothing.
 void LoadDisplaySettings(DisplaySettings& settings, const std::filesystem::path& file) {
   std::string content;
   if (!ReadSettingsFile(file, content)) {
     ApplyDefaults(settings);
     return;
   }
-  ParseSettings(content, settings);
+  ParseSettingsText(content, settings);
 }
 
 std::string SettingsFileText(const DisplaySettings& settings) {

@@ -165,9 +165,10 @@ char* AppendDecimals(char* out, const Decimal& d, long firstIndex, const Pattern
   return out;
 }
 
-}  // namespace
-
-double ParseNumber(std::string_view text) {
+// Reads the number at the start of text, as ParseNumber does; `end` is where it stops,
+// 0 when the text holds no number (nor an out-of-range text, which reads as a value).
+double ReadNumber(std::string_view text, std::size_t& end) {
+  end = 0;
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
@@ -215,6 +216,7 @@ double ParseNumber(std::string_view text) {
     anyDigit = anyDigit || i > fractionStart;
   }
   if (!anyDigit) return 0.0;
+  end = i;
 
   // An exponent counts only with at least one digit; "12E." and "12E-x" read as 12.
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -229,6 +231,7 @@ double ParseNumber(std::string_view text) {
         if (written < 1'000'000'000'000'000) written = written * 10 + (text[j] - '0');
       }
       exponent += negativeExponent ? -written : written;
+      end = j;
     }
   }
 
@@ -245,41 +248,29 @@ double ParseNumber(std::string_view text) {
   if (magnitude > kExponentLimit) return infinity;
   if (magnitude < -kExponentLimit) return zero;
 
-  char* end = buffer + kept;
-  *end++ = 'e';
-  end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
+  char* textEnd = buffer + kept;
+  *textEnd++ = 'e';
+  textEnd = std::to_chars(textEnd, buffer + sizeof buffer, exponent).ptr;
   double value = 0;
-  const auto result = std::from_chars(buffer, end, value);
+  const auto result = std::from_chars(buffer, textEnd, value);
   if (result.ec == std::errc::result_out_of_range) return magnitude > 0 ? infinity : zero;
   return negative ? -value : value;
 }
 
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  std::size_t end = 0;
+  return ReadNumber(text, end);
+}
+
 std::optional<double> ParseWholeNumber(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t integerStart = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  bool anyDigit = i > integerStart;
-  if (i < n && text[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
-    anyDigit = anyDigit || i > fractionStart;
-  }
-  if (!anyDigit) return std::nullopt;
-  // An exponent marker belongs to the number only with its digits: ParseNumber ignores a
-  // bare "E", so a text that ends in one holds something besides the number.
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-    const std::size_t exponentStart = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    if (i == exponentStart) return std::nullopt;
-  }
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i != n) return std::nullopt;
-  return ParseNumber(text);
+  std::size_t end = 0;
+  const double value = ReadNumber(text, end);
+  if (end == 0) return std::nullopt;
+  while (end < text.size() && IsBlank(text[end])) ++end;
+  if (end != text.size()) return std::nullopt;
+  return value;
 }
 
 // The rules of C's "%.15G": exponent form below 1E-4 and from 1E15 up, trailing zeroes

@@ -411,18 +411,22 @@ TEST(CalculatorValueTest, TextAndNumberOfEachKind) {
 
 // Every character code, the ones a keyboard never types included.
 TEST(CalculatorKeysTest, TypedCharactersPressTheirKeysAndNoOthers) {
-  const auto expected = [](int code) -> std::optional<CalculatorKey> {
-    if (code >= '0' && code <= '9') return static_cast<CalculatorKey>(code - '0');
-    switch (code) {
-      case 13: return CalculatorKey::Equals;
-      case '=': return CalculatorKey::Equals;
-      case '*': return CalculatorKey::Multiply;
-      case '+': return CalculatorKey::Add;
-      case '-': return CalculatorKey::Subtract;
-      case '.': return CalculatorKey::Point;
-      case '/': return CalculatorKey::Divide;
-      default: return std::nullopt;
-    }
+  struct Typed {
+    int code;
+    CalculatorKey key;
+  };
+  constexpr Typed kTyped[] = {
+      {'0', CalculatorKey::Digit0}, {'1', CalculatorKey::Digit1}, {'2', CalculatorKey::Digit2},
+      {'3', CalculatorKey::Digit3}, {'4', CalculatorKey::Digit4}, {'5', CalculatorKey::Digit5},
+      {'6', CalculatorKey::Digit6}, {'7', CalculatorKey::Digit7}, {'8', CalculatorKey::Digit8},
+      {'9', CalculatorKey::Digit9}, {'\r', CalculatorKey::Equals}, {'=', CalculatorKey::Equals},
+      {'*', CalculatorKey::Multiply}, {'+', CalculatorKey::Add}, {'-', CalculatorKey::Subtract},
+      {'.', CalculatorKey::Point},   {'/', CalculatorKey::Divide},
+  };
+  const auto expected = [&](int code) -> std::optional<CalculatorKey> {
+    for (const Typed& t : kTyped)
+      if (t.code == code) return t.key;
+    return std::nullopt;
   };
   for (int code = -300; code <= 70000; ++code) {
     ASSERT_EQ(KeyOfCharacter(code), expected(code)) << "code " << code;
