@@ -1,7 +1,7 @@
 #pragma once
 // The windows with no variables of their own: the start screen, the main menu and the
 // Info, Help and SI Prefixes windows. Each is a description and a function that adds its
-// controls, whose buttons only open and close windows; one class serves them all.
+// controls, whose buttons act only through the window registry; one class serves them all.
 
 #include "ui/WindowModule.h"
 
@@ -9,28 +9,25 @@ namespace app {
 
 class WindowRegistry;
 
-class FixedWindow final : public ui::WindowModule {
- public:
-  // Adds the window's controls to `form`; its buttons act through `registry`.
-  using BuildFunction = void (*)(ui::Form& form, WindowRegistry& registry);
-
-  // `registry` outlives the module.
-  FixedWindow(const ui::FormDescription& description, BuildFunction build,
-              WindowRegistry& registry)
-      : m_description(description), m_build(build), m_registry(registry) {}
-
-  const ui::FormDescription& Description() const override { return m_description; }
-  void Build(ui::Form& form) override { m_build(form, m_registry); }
-
- private:
-  const ui::FormDescription m_description;
-  const BuildFunction m_build;
-  WindowRegistry& m_registry;
-};
-
+// A window's description, and the function that adds its controls to `form`, whose
+// buttons act through `registry`.
 struct FixedWindowDefinition {
   ui::FormDescription description;
-  FixedWindow::BuildFunction build;
+  void (*build)(ui::Form& form, WindowRegistry& registry);
+};
+
+class FixedWindow final : public ui::WindowModule {
+ public:
+  // `window` and `registry` outlive the module.
+  FixedWindow(const FixedWindowDefinition& window, WindowRegistry& registry)
+      : m_window(window), m_registry(registry) {}
+
+  const ui::FormDescription& Description() const override { return m_window.description; }
+  void Build(ui::Form& form) override { m_window.build(form, m_registry); }
+
+ private:
+  const FixedWindowDefinition& m_window;
+  WindowRegistry& m_registry;
 };
 
 // Each in the file named after it.

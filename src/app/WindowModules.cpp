@@ -18,7 +18,7 @@ std::unique_ptr<ui::WindowModule> Converter(const converters::ConverterWindowTab
 
 std::unique_ptr<ui::WindowModule> Fixed(const FixedWindowDefinition& window,
                                         WindowRegistry& registry) {
-  return std::make_unique<FixedWindow>(window.description, window.build, registry);
+  return std::make_unique<FixedWindow>(window, registry);
 }
 
 }  // namespace

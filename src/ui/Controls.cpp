@@ -90,11 +90,11 @@ QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
 }  // namespace
 
 WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
-    : QPushButton(parent), m_caption(caption), m_symbolFont(symbolFont) {
+    : QPushButton(parent), m_caption(caption) {
   connect(this, &QPushButton::clicked, this, [this] {
     if (onClick) onClick();
   });
-  m_shown = m_symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
+  m_shown = symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
   // Captions carry no access keys: "&&" is one literal ampersand, and so is a lone "&".
   m_shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
   QString text = m_shown;

@@ -78,7 +78,6 @@ class WrapButton : public QPushButton {
  private:
   void Rewrap();
   QString m_caption;
-  bool m_symbolFont;
   QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
 };
 

@@ -295,7 +295,7 @@ void Form::Show() {
     m_widget->setFixedSize(client);
   else
     m_widget->resize(client);
-  m_widget->PlaceOnScreen(frame.topLeft(), QMargins(kBorder, kTitleBar, kBorder, kBorder));
+  m_widget->PlaceOnScreen(QMargins(kBorder, kTitleBar, kBorder, kBorder));
   if (!(m_widget->windowFlags() & Qt::WindowTitleHint)) {
     // Qt gives a window without a title bar no border either; the window manager is told
     // to draw one (the native window exists from here on).

@@ -89,13 +89,13 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 QRect FormWidget::AvailableArea() const {
-  const QScreen* on = QGuiApplication::screenAt(m_place);
+  const QScreen* on = QGuiApplication::screenAt(m_frame.outer.topLeft());
   if (on == nullptr) on = QGuiApplication::primaryScreen();
   return on ? on->availableGeometry() : QRect();
 }
 
-void FormWidget::PlaceOnScreen(QPoint place, QMargins decorations) {
-  m_place = place;
+void FormWidget::PlaceOnScreen(QMargins decorations) {
+  const QPoint place = m_frame.outer.topLeft();
   // A window of the program that is already on the screen tells what the window manager
   // really adds (the start screen, without a title bar, tells nothing about the others).
   if (windowFlags() & Qt::WindowTitleHint) {
@@ -123,7 +123,7 @@ void FormWidget::CheckPlaceOnScreen() {
   // to; where it was too small the frame still reaches past the edge. Either way the
   // real frame now decides.
   const QRect outer = frameGeometry();
-  const QPoint fitted = FitWithin(m_place, outer.size(), area);
+  const QPoint fitted = FitWithin(m_frame.outer.topLeft(), outer.size(), area);
   if (fitted != outer.topLeft()) move(fitted);
 }
 

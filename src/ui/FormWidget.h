@@ -40,10 +40,11 @@ class FormWidget : public QWidget {
   void Watch(QWidget* control);
   // Lets the next close through although the window has no control box.
   void CloseFromProgram();
-  // Moves the window's outer frame to `place`, or as near it as keeps the frame on the
-  // screen it is on. `decorations` is what the window manager is expected to add around
-  // the client area; once the window is on the screen, its real frame is checked once.
-  void PlaceOnScreen(QPoint place, QMargins decorations);
+  // Moves the window's outer frame to its place (Frame().outer), or as near it as keeps
+  // the frame on the screen it is on. `decorations` is what the window manager is
+  // expected to add around the client area; once the window is on the screen, its real
+  // frame is checked once.
+  void PlaceOnScreen(QMargins decorations);
 
   std::function<void()> onClosed;
 
@@ -62,7 +63,6 @@ class FormWidget : public QWidget {
   const FormFrame m_frame;
   bool m_closingFromProgram = false;
   bool m_closed = false;
-  QPoint m_place;            // the outer frame's place as the window asked for it
   bool m_placeChecked = true;
   QImage m_background;
   QColor m_color;
