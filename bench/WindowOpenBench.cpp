@@ -38,9 +38,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -423,24 +423,35 @@ void OpenWindow(benchmark::State& state, WindowId id) {
   state.counters["threads"] = ThreadCount();
 }
 
-WindowCopy CopyOf(benchmark::State& state, ui::WindowModule* module) {
-  WindowCopy copy;
+// What the window shows once it is up, for its floor to copy; nothing when it never is.
+std::optional<WindowCopy> CopyShown(ui::WindowModule& module) {
+  std::optional<WindowCopy> copy;
   {
-    ui::Form form(module->Description());
-    module->Build(form);
+    ui::Form form(module.Description());
+    module.Build(form);
     form.Show();
-    if (!QTest::qWaitForWindowExposed(form.Widget())) state.SkipWithError("never exposed");
-    copy = CopyWindow(form.Widget());
-    if (const char* shots = std::getenv("QUANTORA_FLOOR_SHOTS")) {
-      const QString base = QString::fromLocal8Bit(shots) + u'/' + copy.name;
-      form.Widget()->grab().save(base + QStringLiteral("-window.png"));
-      std::unique_ptr<QWidget> floor = FloorOnce(copy);
-      floor->grab().save(base + QStringLiteral("-floor.png"));
+    if (QTest::qWaitForWindowExposed(form.Widget())) {
+      copy = CopyWindow(form.Widget());
+      if (const char* shots = std::getenv("QUANTORA_FLOOR_SHOTS")) {
+        const QString base = QString::fromLocal8Bit(shots) + u'/' + copy->name;
+        form.Widget()->grab().save(base + QStringLiteral("-window.png"));
+        std::unique_ptr<QWidget> floor = FloorOnce(*copy);
+        floor->grab().save(base + QStringLiteral("-floor.png"));
+      }
     }
-    module->Closed();
+    module.Closed();
   }
   QCoreApplication::processEvents();
   return copy;
+}
+
+WindowCopy CopyOf(benchmark::State& state, ui::WindowModule* module) {
+  std::optional<WindowCopy> copy = CopyShown(*module);
+  if (!copy) {
+    state.SkipWithError("never exposed");
+    return {};
+  }
+  return std::move(*copy);
 }
 
 void OpenFloor(benchmark::State& state, WindowId id) {
@@ -531,15 +542,9 @@ int ServeClicks(const std::string& what) {
   }
   Program& program = TheProgram();
   std::unique_ptr<ui::WindowModule> module = ModuleOf(chosen->id);
-  WindowCopy copy;
-  {
-    ui::Form form(module->Description());
-    module->Build(form);
-    form.Show();
-    if (!QTest::qWaitForWindowExposed(form.Widget())) return 1;
-    copy = CopyWindow(form.Widget());
-    module->Closed();
-  }
+  std::optional<WindowCopy> shown = CopyShown(*module);
+  if (!shown) return 1;
+  const WindowCopy copy = std::move(*shown);
   std::unique_ptr<QWidget> floor = FloorOnce(copy);
   floor.reset();
   QCoreApplication::processEvents();

@@ -8,14 +8,18 @@ program=$1
 source "$2"
 
 failures=0
-# complete "expected reply, one a line" word...: the last word is the one completed.
-complete_words() {
-    local expected=$1
-    shift
+# Completes the last of the words, as bash would, into COMPREPLY.
+run_completion() {
     COMP_WORDS=("$program" "$@")
     COMP_CWORD=$#
     COMPREPLY=()
     _quantora_convert
+}
+# complete "expected reply, one a line" word...: the last word is the one completed.
+complete_words() {
+    local expected=$1
+    shift
+    run_completion "$@"
     local got
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sort)
     if [[ $got != "$(printf '%s\n' "$expected" | sort)" ]]; then
@@ -28,10 +32,7 @@ complete_words() {
 contains() {
     local wanted=$1
     shift
-    COMP_WORDS=("$program" "$@")
-    COMP_CWORD=$#
-    COMPREPLY=()
-    _quantora_convert
+    run_completion "$@"
     local reply
     for reply in "${COMPREPLY[@]}"; do [[ $reply == "$wanted" ]] && return; done
     echo "FAIL: completing [$*] offers no [$wanted]: ${COMPREPLY[*]}"
