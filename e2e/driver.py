@@ -156,19 +156,21 @@ def click_at(x, y, event="b1c"):
 _x = None
 
 
-def mapped_windows(pid):
-    """Places (x, y, width, height) of the top-level windows of process pid that the X
-    server has mapped. The accessibility tree tells what the program has shown; a click
-    reaches a window only once the X server has mapped it, which may come a moment later,
-    and likewise a window the program has closed may still cover others for a moment.
-    Under a window manager a program's window sits inside the manager's frame, a child
-    or grandchild of the root window."""
+def _display():
     global _x
     if _x is None:
         _x = Xlib.display.Display()
-    pid_atom = _x.intern_atom("_NET_WM_PID")
-    root = _x.screen().root
-    places = set()
+    return _x
+
+
+def program_windows(pid):
+    """The mapped top-level windows of process pid, as (window, depth): depth 0 for a
+    child of the root window, more under a window manager, where a program's window sits
+    inside the manager's frame, a child or grandchild of the root. A window that goes
+    while it is looked at is left out."""
+    x = _display()
+    pid_atom = x.intern_atom("_NET_WM_PID")
+    found = []
 
     def visit(window, depth):
         try:
@@ -180,17 +182,31 @@ def mapped_windows(pid):
                     for child in window.query_tree().children:
                         visit(child, depth + 1)
                 return
-            if owner.value[0] != pid:
-                return
-            g = window.get_geometry()
-            at = window.translate_coords(root, 0, 0) if depth else None
-            x, y = (-at.x, -at.y) if at is not None else (g.x, g.y)
-            places.add((x, y, g.width, g.height))
+            if owner.value[0] == pid:
+                found.append((window, depth))
         except Xlib.error.XError:  # gone while we looked
             return
 
-    for window in root.query_tree().children:
+    for window in x.screen().root.query_tree().children:
         visit(window, 0)
+    return found
+
+
+def mapped_windows(pid):
+    """Places (x, y, width, height) of the top-level windows of process pid that the X
+    server has mapped. The accessibility tree tells what the program has shown; a click
+    reaches a window only once the X server has mapped it, which may come a moment later,
+    and likewise a window the program has closed may still cover others for a moment."""
+    root = _display().screen().root
+    places = set()
+    for window, depth in program_windows(pid):
+        try:
+            g = window.get_geometry()
+            at = window.translate_coords(root, 0, 0) if depth else None
+        except Xlib.error.XError:  # gone while we looked
+            continue
+        x, y = (-at.x, -at.y) if at is not None else (g.x, g.y)
+        places.add((x, y, g.width, g.height))
     return places
 
 

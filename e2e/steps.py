@@ -33,14 +33,19 @@ class Run:
         self.programs = []
         self.helpers = []
 
-    def start(self, settings=None, env=None):
-        """Starts the program; env adds to (or overrides) the session's environment."""
-        cwd = tempfile.mkdtemp(prefix="cwd.", dir=self.root)
+    def start(self, settings=None, env=None, args=(), cwd=None, unset=()):
+        """Starts the program with args in cwd (a new empty directory unless given), with
+        the session's environment less the variables in unset, and env added to it."""
+        if cwd is None:
+            cwd = tempfile.mkdtemp(prefix="cwd.", dir=self.root)
         if settings is not None:
             with open(os.path.join(cwd, "settings.qu"), "wb") as f:
                 f.write(settings)
-        program = Program(self.binary, cwd,
-                          env=None if env is None else {**os.environ, **env})
+        environment = None
+        if env is not None or unset:
+            environment = {k: v for k, v in os.environ.items() if k not in unset}
+            environment.update(env or {})
+        program = Program(self.binary, cwd, args=list(args), env=environment)
         self.programs.append(program)
         return program
 
@@ -100,12 +105,24 @@ def own_clipboard(run, text, selection="clipboard"):
     return process
 
 
-def settings_file(program):
+def read_file(path):
+    """The file's bytes, or None while it does not exist."""
     try:
-        with open(os.path.join(program.cwd, "settings.qu"), "rb") as f:
+        with open(path, "rb") as f:
             return f.read()
     except FileNotFoundError:
         return None
+
+
+def settings_file(program):
+    return read_file(os.path.join(program.cwd, "settings.qu"))
+
+
+def ok_and_quit(program, settings):
+    """Closes the Settings window with OK, quits from the main menu and expects status 0."""
+    settings.button("OK").click()
+    program.window(MAIN_MENU).button("Quit").click()
+    expect_exit_0(program)
 
 
 def expect_equal(what, expected, actual):

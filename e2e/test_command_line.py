@@ -10,9 +10,9 @@ import stat
 import subprocess
 import tempfile
 
-from driver import Failure, Program, wait_until
+from driver import Failure, wait_until
 from steps import (DEFAULT_SETTINGS_FILE, MAIN_MENU, SETTINGS, START_SCREEN, expect_equal,
-                   expect_exit_0, open_window, to_main_menu)
+                   expect_exit_0, ok_and_quit, open_window, read_file, to_main_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ID = "org.quantora.Quantora.desktop"
@@ -38,29 +38,15 @@ def exec_arguments(binary):
 def start_as_desktop(run, home, **variables):
     """Starts the program as a launcher does: in the home directory, with the desktop's
     environment, choosing the display itself (no QT_QPA_PLATFORM)."""
-    env = {k: v for k, v in os.environ.items() if k not in ("XDG_CONFIG_HOME", "QT_QPA_PLATFORM")}
-    env["HOME"] = home
-    env.update(variables)
-    program = Program(run.binary, home, args=exec_arguments(run.binary), env=env)
-    run.programs.append(program)
-    return program
+    return run.start(env={"HOME": home, **variables}, args=exec_arguments(run.binary), cwd=home,
+                     unset=("XDG_CONFIG_HOME", "QT_QPA_PLATFORM"))
 
 
 def save_settings_and_quit(program, path, expected=DEFAULT_SETTINGS_FILE):
     settings = open_window(program, to_main_menu(program), "Settings", SETTINGS)
     settings.button("Save Settings").click()
-
-    def written():
-        try:
-            with open(path, "rb") as f:
-                return f.read() == expected
-        except FileNotFoundError:
-            return False
-
-    program.wait("%s to hold %r" % (path, expected), written)
-    settings.button("OK").click()
-    program.window(MAIN_MENU).button("Quit").click()
-    expect_exit_0(program)
+    program.wait("%s to hold %r" % (path, expected), lambda: read_file(path) == expected)
+    ok_and_quit(program, settings)
 
 
 def mode(path):
@@ -101,26 +87,15 @@ def test_config_dir_reads_and_writes_settings_there(run):
     path = os.path.join(directory, "settings.qu")
     with open(path, "wb") as f:
         f.write(b'"0.0##",3,0,0\r\n')
-    program = Program(run.binary, cwd, args=["--config-dir", directory])
-    run.programs.append(program)
+    program = run.start(args=["--config-dir", directory], cwd=cwd)
     settings = open_window(program, to_main_menu(program), "Settings", SETTINGS)
     settings.box("Decimal places").wait_text("3")
     os.remove(path)
     settings.button("Save Settings").click()
-
-    def written():
-        try:
-            with open(path, "rb") as f:
-                return f.read()
-        except FileNotFoundError:
-            return None
-
-    program.wait("%s to be written again" % path, written)
-    expect_equal("settings.qu written in the --config-dir", b'"0.0##",3,0,0\r\n', written())
+    program.wait("%s to be written again" % path, lambda: read_file(path))
+    expect_equal("settings.qu written in the --config-dir", b'"0.0##",3,0,0\r\n', read_file(path))
     expect_equal("what the current directory holds", [], os.listdir(cwd))
-    settings.button("OK").click()
-    program.window(MAIN_MENU).button("Quit").click()
-    expect_exit_0(program)
+    ok_and_quit(program, settings)
 
 
 def press_by_action(button):
@@ -143,15 +118,13 @@ def test_without_an_x_display_the_windows_open_on_wayland(run):
     wait_until("the Wayland compositor's socket",
                lambda: os.path.exists(os.path.join(runtime, socket)))
 
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-    env["WAYLAND_DISPLAY"] = socket
-    if "ASAN_OPTIONS" in env:
+    env = {"WAYLAND_DISPLAY": socket}
+    if "ASAN_OPTIONS" in os.environ:
         # What Qt's Wayland client keeps until exit is allocated inside libwayland-client,
         # which has no frame pointers: only a full unwind reaches the Qt frame that the
         # leak suppression names.
-        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-    program = Program(run.binary, tempfile.mkdtemp(prefix="cwd.", dir=run.root), env=env)
-    run.programs.append(program)
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+    program = run.start(env=env, unset=("DISPLAY", "QT_QPA_PLATFORM"))
     start = program.window(START_SCREEN, on_x=False)
     press_by_action(start.button("OK"))
     menu = program.window(MAIN_MENU, on_x=False)

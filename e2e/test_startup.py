@@ -4,11 +4,10 @@ each size compiled into it, and no picture plugin of Qt's is loaded to make it."
 import os
 import re
 
-import Xlib.display
 import Xlib.error
 from Xlib import X
 
-from driver import Failure
+from driver import Failure, program_windows
 from steps import MAIN_MENU, START_SCREEN, expect_equal, to_main_menu
 
 
@@ -25,33 +24,23 @@ def embedded_icon_sizes():
 def icons_of_windows(pid):
     """The _NET_WM_ICON pictures, as {window name: [(width, height, pixels)]}, of the
     mapped top-level windows of process pid."""
-    x = Xlib.display.Display()
-    try:
-        pid_atom = x.intern_atom("_NET_WM_PID")
-        icon_atom = x.intern_atom("_NET_WM_ICON")
-        name_atom = x.intern_atom("_NET_WM_NAME")
-        found = {}
-        for window in x.screen().root.query_tree().children:
-            try:
-                if window.get_attributes().map_state != X.IsViewable:
-                    continue
-                owner = window.get_full_property(pid_atom, X.AnyPropertyType)
-                if owner is None or owner.value[0] != pid:
-                    continue
-                name = window.get_full_property(name_atom, X.AnyPropertyType)
-                icon = window.get_full_property(icon_atom, X.AnyPropertyType)
-                data = list(icon.value) if icon is not None else []
-                pictures = []
-                while len(data) >= 2:
-                    width, height = data[0], data[1]
-                    pictures.append((width, height, data[2:2 + width * height]))
-                    data = data[2 + width * height:]
-                found[name.value.decode() if name is not None else ""] = pictures
-            except Xlib.error.XError:  # gone while we looked
-                continue
-        return found
-    finally:
-        x.close()
+    found = {}
+    for window, _ in program_windows(pid):
+        try:
+            name = window.get_full_property(window.display.get_atom("_NET_WM_NAME"),
+                                            X.AnyPropertyType)
+            icon = window.get_full_property(window.display.get_atom("_NET_WM_ICON"),
+                                            X.AnyPropertyType)
+        except Xlib.error.XError:  # gone while we looked
+            continue
+        data = list(icon.value) if icon is not None else []
+        pictures = []
+        while len(data) >= 2:
+            width, height = data[0], data[1]
+            pictures.append((width, height, data[2:2 + width * height]))
+            data = data[2 + width * height:]
+        found[name.value.decode() if name is not None else ""] = pictures
+    return found
 
 
 def expect_program_icon(caption, pictures, sizes):
