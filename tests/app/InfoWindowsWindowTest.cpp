@@ -23,6 +23,7 @@
 
 #include "app/StonePicture.h"
 #include "app/WindowRegistry.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
 #include "ui/FormWidget.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using app::WindowId;
+using testing_support::AccessibleDescription;
+using testing_support::AccessibleName;
 
 class InfoWindowsTest : public ::testing::Test {
  protected:
@@ -70,6 +73,9 @@ std::vector<std::string> Lines(const QString& text) {
   for (const QString& line : text.split(u'\n')) lines.push_back(line.toStdString());
   return lines;
 }
+std::vector<std::string> Lines(const std::string& text) {
+  return Lines(QString::fromStdString(text));
+}
 
 // The text of a paragraph, split into the parts set on the line and those raised above it.
 struct Runs {
@@ -101,14 +107,6 @@ QTextTable* FirstTable(const QTextDocument& document) {
   for (QTextFrame* frame : document.rootFrame()->childFrames())
     if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
   return nullptr;
-}
-
-// What a screen reader is told of a control.
-QString SpokenName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-std::string SpokenDescription(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description).toStdString();
 }
 
 // The content of a rich-text area fits the area: the label does not need to be taller,
@@ -181,11 +179,11 @@ TEST_F(InfoWindowsTest, HelpTextBulletsTheStepsAndRaisesBothExponents) {
   ExpectContentFits(text);
 
   // A screen reader hears the raised exponents as such, never "2 x 1012".
-  EXPECT_EQ(Lines(SpokenName(text)).back(),
+  EXPECT_EQ(Lines(AccessibleName(text)).back(),
             "If entering a value requiring the use of scientific notation, e.g. 2 x 10^12 , "
             "use the \"E\" notation. For example, 2 x 10^12 would be entered as 2E12.");
-  EXPECT_EQ(Lines(SpokenName(text)).front(), "To convert units,");
-  EXPECT_EQ(SpokenDescription(text), "Help text");
+  EXPECT_EQ(Lines(AccessibleName(text)).front(), "To convert units,");
+  EXPECT_EQ(AccessibleDescription(text), "Help text");
 }
 
 // --- The prefix table ----------------------------------------------------------------------
@@ -241,7 +239,7 @@ TEST_F(InfoWindowsTest, PrefixTableRunsFromTeraToAtto) {
     const std::string power = *row.exponent ? std::string("10^") + row.exponent : "10";
     spoken.push_back(power + " " + row.prefix + " " + row.symbol);
   }
-  EXPECT_EQ(Lines(SpokenName(picture)), spoken);
+  EXPECT_EQ(Lines(AccessibleName(picture)), spoken);
 }
 
 // --- The stone picture ---------------------------------------------------------------------
@@ -304,8 +302,8 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
 
     EXPECT_EQ((PlainText(square) + PlainText(rest)).toStdString(), "Quantora");
     // One name to a screen reader, not "Q" and then "uantora".
-    EXPECT_EQ(SpokenName(square).toStdString(), "Quantora");
-    EXPECT_EQ(SpokenDescription(square), "Quantora logo");
+    EXPECT_EQ(AccessibleName(square), "Quantora");
+    EXPECT_EQ(AccessibleDescription(square), "Quantora logo");
     QAccessibleInterface* accessibleWindow = QAccessible::queryAccessibleInterface(window);
     EXPECT_GE(accessibleWindow->indexOfChild(QAccessible::queryAccessibleInterface(square)), 0);
     EXPECT_EQ(accessibleWindow->indexOfChild(QAccessible::queryAccessibleInterface(rest)), -1);

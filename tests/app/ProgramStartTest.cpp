@@ -1,32 +1,22 @@
 // The program itself, started as a script or a terminal starts it, with no display: what
 // it prints and the status it ends with.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "quantora/ProgramFacts.h"
 #include "support/Files.h"
+#include "support/RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ended {
-  int status = -1;  // the exit status; -1 when killed or not ended in time
-  std::string out;
-  std::string err;
-};
+using Ended = testing_support::ProgramResult;
 
 class ProgramStart : public ::testing::Test {
  protected:
@@ -46,47 +36,11 @@ class ProgramStart : public ::testing::Test {
       }
     }
     environment.insert(environment.end(), extra.begin(), extra.end());
-    std::vector<std::string> argv = {QUANTORA_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-
-    auto pointers = [](std::vector<std::string>& texts) {
-      std::vector<char*> out;
-      for (auto& text : texts) out.push_back(text.data());
-      out.push_back(nullptr);
-      return out;
-    };
-    std::vector<char*> argvPointers = pointers(argv);
-    std::vector<char*> environmentPointers = pointers(environment);
-    const fs::path out = m_root / "out";
-    const fs::path err = m_root / "err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, QUANTORA_PROGRAM, &actions, nullptr,
-                                    argvPointers.data(), environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    Ended ended;
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << QUANTORA_PROGRAM;
-      return ended;
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        ADD_FAILURE() << "the program did not end within 30 s";
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (WIFEXITED(status)) ended.status = WEXITSTATUS(status);
-    ended.out = testing_support::ReadFile(out);
-    ended.err = testing_support::ReadFile(err);
+    testing_support::RunOptions options;
+    options.environment = std::move(environment);
+    const Ended ended = testing_support::RunProgram(QUANTORA_PROGRAM, arguments, options);
+    if (!ended.started) ADD_FAILURE() << "cannot start " << QUANTORA_PROGRAM;
+    if (ended.timedOut) ADD_FAILURE() << "the program did not end within 30 s";
     return ended;
   }
 
@@ -117,7 +71,7 @@ TEST_F(ProgramStart, HelpAndVersionPrintAndEndWithoutADisplay) {
     const Ended ended = Run(c.arguments, kQtWouldTell);
     EXPECT_EQ(0, ended.status);
     EXPECT_TRUE(ended.out.starts_with(c.begins)) << ended.out;
-    EXPECT_EQ("", ended.err);
+    EXPECT_EQ("", ended.error);
   }
   const Ended help = Run({"--help"});
   for (const char* option : {"--config-dir DIR", "--user-config", "--help", "--version"}) {
@@ -147,7 +101,7 @@ TEST_F(ProgramStart, AWrongCommandLinePrintsTheUsageOnStandardErrorAndEndsWith2)
     EXPECT_EQ(c.firstLine + "\nUsage: quantora [--config-dir DIR | --user-config]\n"
                             "       quantora --help | --version\n"
                             "Try 'quantora --help' for more information.\n",
-              ended.err);
+              ended.error);
   }
 }
 
@@ -181,7 +135,7 @@ TEST_F(ProgramStart, NoReachableDisplayIsOneLineAndStatus1NeverAnAbort) {
     const Ended ended = Run(c.arguments, c.environment);
     EXPECT_EQ(1, ended.status);
     EXPECT_EQ("", ended.out);
-    EXPECT_EQ(c.line, ended.err);
+    EXPECT_EQ(c.line, ended.error);
   }
 }
 
@@ -191,7 +145,7 @@ TEST_F(ProgramStart, ADirectoryThatCannotHoldTheSettingsEndsWith1) {
   EXPECT_EQ(1, ended.status);
   EXPECT_EQ("quantora: cannot keep the settings in '" + missing +
                 "': No such file or directory\n",
-            ended.err);
+            ended.error);
   EXPECT_FALSE(fs::exists(missing));
 }
 
@@ -201,11 +155,11 @@ TEST_F(ProgramStart, AUserConfigDirectoryThatCannotBeMadeIsSaidAndTheStartGoesOn
   const Ended ended = Run({"--user-config"}, {"XDG_CONFIG_HOME=" + config});
   // Started from a menu the windows would still open; here the missing display ends it.
   EXPECT_EQ(1, ended.status);
-  const std::string firstLine = ended.err.substr(0, ended.err.find('\n') + 1);
+  const std::string firstLine = ended.error.substr(0, ended.error.find('\n') + 1);
   EXPECT_EQ("quantora: cannot create '" + config +
                 "': Not a directory; the settings stay in the current directory\n",
             firstLine);
-  EXPECT_NE(std::string::npos, ended.err.find("quantora: no display"));
+  EXPECT_NE(std::string::npos, ended.error.find("quantora: no display"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The shell through real clicks: which windows open, close and end the program.
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowRegistry.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
 
 namespace {
 
 using app::WindowId;
+using testing_support::AccessibleName;
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
@@ -291,11 +292,6 @@ TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
           << child->objectName().toStdString() << " lies outside the client area";
     }
   }
-}
-
-std::string AccessibleName(QWidget* widget) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-  return face ? face->text(QAccessible::Name).toStdString() : std::string();
 }
 
 // Screen readers and desktop test tools find controls by these names.

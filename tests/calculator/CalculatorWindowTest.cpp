@@ -3,7 +3,6 @@
 
 #include "calculator/CalculatorWindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Faces.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
 #include "ui/FormWidget.h"
@@ -32,6 +32,8 @@ using calculator::CalculatorKey;
 using calculator::CalculatorState;
 using calculator::Entry;
 using calculator::Operation;
+using testing_support::AccessibleDescription;
+using testing_support::AccessibleName;
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
@@ -104,10 +106,6 @@ std::string KeyName(std::string_view caption) {
   }
   ADD_FAILURE() << "no key with the caption " << caption;
   return {};
-}
-
-QString Accessible(QWidget* widget, QAccessible::Text text) {
-  return QAccessible::queryAccessibleInterface(widget)->text(text);
 }
 
 // Ink is what is drawn in the text colour on the readout's white.
@@ -221,8 +219,8 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
     auto* key = Find<ui::WrapButton>(*form, k.name);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->text().toStdString(), k.caption);
-    EXPECT_EQ(Accessible(key, QAccessible::Name).toStdString(), k.caption);
-    EXPECT_EQ(Accessible(key, QAccessible::Description).toStdString(), k.description);
+    EXPECT_EQ(AccessibleName(key), k.caption);
+    EXPECT_EQ(AccessibleDescription(key), k.description);
     EXPECT_EQ(key->geometry(), ui::TwipsToPixels(k.place));
     const QFont font = key->font();
     if (std::string_view(k.name) == "Command7") {
@@ -545,9 +543,7 @@ TEST_F(CalculatorWindowTest, TenThousandTypedDigitsStayResponsiveAndShowTheirEnd
   EXPECT_EQ(shown.substr(0, 3), "188");
   EXPECT_EQ(shown.substr(shown.size() - 2), "8.");
   EXPECT_EQ(Readout()->geometry(), readoutPlace);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Readout())->text(QAccessible::Name)
-                .toStdString(),
-            shown);
+  EXPECT_EQ(AccessibleName(Readout()), shown);
 
   // The rightmost ink is the trailing point, low on the line, and not a cut "8"; the
   // text runs on past the label's left edge.

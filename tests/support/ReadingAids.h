@@ -47,6 +47,12 @@ inline void TripleClickCharacter(QPlainTextEdit* box, int index) {
   MultiClick(box->viewport(), MiddleOfCharacter(box, index), true);
 }
 
+// The name a screen reader is given.
+inline std::string AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+}
+
 // The description a screen reader is given.
 inline std::string AccessibleDescription(QWidget* widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
 
 namespace {
+
+using testing_support::AccessibleName;
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -84,9 +87,9 @@ TEST(FormAccessibilityTest, RichTextReadsRaisedTextAfterACaret) {
     ui::Label label = form.AddLabel(c.name, c.html, {0, 0, 4000, 2000}, {.richText = true});
     auto* widget = testing_support::Find<QLabel>(form, c.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(Accessible(widget)->text(QAccessible::Name).toStdString(), c.spoken);
+    EXPECT_EQ(AccessibleName(widget), c.spoken);
     label.SetText("x<sup>2</sup>");
-    EXPECT_EQ(Accessible(widget)->text(QAccessible::Name).toStdString(), "x^2")
+    EXPECT_EQ(AccessibleName(widget), "x^2")
         << "a new text reads anew";
   }
 
@@ -94,10 +97,7 @@ TEST(FormAccessibilityTest, RichTextReadsRaisedTextAfterACaret) {
   ui::Label named = form.AddLabel("Label1", "<p>Q</p>", {0, 0, 1200, 1200},
                                   {.richText = true, .accessibleName = "Quantora"});
   named.SetText("<p>Q.</p>");
-  EXPECT_EQ(Accessible(testing_support::Find<QLabel>(form, "Label1"))
-                ->text(QAccessible::Name)
-                .toStdString(),
-            "Quantora");
+  EXPECT_EQ(AccessibleName(testing_support::Find<QLabel>(form, "Label1")), "Quantora");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST(ButtonCaption, RewrapsWhenItsWidthOrFontChanges) {
   EXPECT_NE(button->text().indexOf(u'\n'), -1);
 }
 
-std::string AccessibleName(QWidget* widget) { return widget->accessibleName().toStdString(); }
+// The name the widget is given to pass on to a screen reader.
+std::string NameProperty(QWidget* widget) { return widget->accessibleName().toStdString(); }
 
 TEST(AccessibleNameFromCaption, DropsTheFinalColonTidiesBlanksAndUndoublesAmpersands) {
   struct Case {
@@ -132,9 +133,9 @@ TEST(AccessibleNameFromCaption, IsWhatAScreenReaderCallsButtonsAndCheckBoxes) {
   form.AddButton("Command13", "       Energy           &&  Power", {120, 120, 1170, 495});
   form.AddCheckBox("Check1", " Use Scientific Notation", {120, 900, 3000, 300}, ui::kTeal);
   form.AddTextBox("c(5)", "Nautical Miles", {120, 1500, 2000, 360}, {});
-  EXPECT_EQ(AccessibleName(testing_support::Find(form, "Command13")), "Energy & Power");
-  EXPECT_EQ(AccessibleName(testing_support::Find(form, "Check1")), "Use Scientific Notation");
-  EXPECT_EQ(AccessibleName(testing_support::Find(form, "c(5)")), "Nautical Miles");
+  EXPECT_EQ(NameProperty(testing_support::Find(form, "Command13")), "Energy & Power");
+  EXPECT_EQ(NameProperty(testing_support::Find(form, "Check1")), "Use Scientific Notation");
+  EXPECT_EQ(NameProperty(testing_support::Find(form, "c(5)")), "Nautical Miles");
 }
 
 }  // namespace
