@@ -190,7 +190,7 @@ void FrameBox::paintEvent(QPaintEvent*) {
   }
 }
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
+TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
@@ -199,30 +199,14 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : QPlainTextEdit(parent) {
   // without blanks would freeze the window for minutes.
   setWordWrapMode(QTextOption::WrapAnywhere);
   document()->setDocumentMargin(2);
-  connect(this, &QPlainTextEdit::textChanged, this, [this] { ShowWholeTextWhenClipped(); });
+  FollowText();
 }
 
-void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
-  int code = TypedCharacterCode(*event);
-  if (code >= 0 && onKeyPress && onKeyPress(code)) {
-    event->accept();
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(event);
-}
-
-LineBoxWidget::LineBoxWidget(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] { ShowWholeTextWhenClipped(); });
-}
+LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
 
 void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
-  int code = TypedCharacterCode(*event);
-  if (code >= 0 && onKeyPress && onKeyPress(code)) {
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
+  ReadingAids::keyPressEvent(event);
 }
 
 // Pasted and dropped text.
@@ -236,11 +220,17 @@ bool HoldsText(const QMimeData* source) {
   return source && !source->formats().isEmpty() && source->hasText();
 }
 
+// The first `n` UTF-16 code units of `text`, one fewer where the last of them would be the
+// first half of a character.
+QString LeftWhole(const QString& text, qsizetype n) {
+  if (text.size() <= n) return text;
+  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+  return text.left(n);
+}
+
 QString CutToPasteLimit(QString text) {
   if (text.size() <= kPasteLimit) return text;
-  qsizetype end = kPasteLimit;
-  if (text.at(end - 1).isHighSurrogate()) --end;
-  QString cut = text.left(end);  // a copy, so that the megabytes go now
+  QString cut = LeftWhole(text, kPasteLimit);  // a copy, so that the megabytes go now
   text = QString();
 #if defined(__GLIBC__)
   // The transfer took tens of megabytes that glibc would keep for blocks of that size,
@@ -293,9 +283,7 @@ constexpr qsizetype kTipLineLength = 64;
 
 QString WholeTextShown(const QString& text) {
   if (text.size() <= kMostShown) return text;
-  qsizetype cut = kMostShown;
-  if (text.at(cut - 1).isHighSurrogate()) --cut;
-  return text.left(cut) + QChar(0x2026);
+  return LeftWhole(text, kMostShown) + QChar(0x2026);
 }
 
 QString TipText(const QString& whole) {
@@ -434,10 +422,49 @@ TextSpan NumberAt(const QString& text, qsizetype position) {
   return ending;
 }
 
-void TextBoxWidget::SetDescription(const QString& description) {
+template <class Box>
+ReadingAids<Box>::ReadingAids(QWidget* parent) : Box(parent) {}
+
+template <class Box>
+void ReadingAids<Box>::FollowText() {
+  QObject::connect(this, &Box::textChanged, this, [this] { ShowWholeTextWhenClipped(); });
+}
+
+template <class Box>
+void ReadingAids<Box>::SetDescription(const QString& description) {
   m_description = description;
   ShowWholeTextWhenClipped();
 }
+
+template <class Box>
+void ReadingAids<Box>::keyPressEvent(QKeyEvent* event) {
+  const int code = TypedCharacterCode(*event);
+  if (code >= 0 && onKeyPress && onKeyPress(code)) {
+    event->accept();
+    return;
+  }
+  Box::keyPressEvent(event);
+}
+
+template <class Box>
+void ReadingAids<Box>::resizeEvent(QResizeEvent* event) {
+  Box::resizeEvent(event);
+  ShowWholeTextWhenClipped();
+}
+
+template <class Box>
+void ReadingAids<Box>::changeEvent(QEvent* event) {
+  Box::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ShowWholeTextWhenClipped();
+}
+
+template <class Box>
+void ReadingAids<Box>::ShowWholeTextWhenClipped() {
+  ShowWholeText(*this, m_description, Clipped() ? WholeText() : QString());
+}
+
+template class ReadingAids<QPlainTextEdit>;
+template class ReadingAids<QLineEdit>;
 
 void TextBoxWidget::SelectSpan(TextSpan span) {
   QTextCursor cursor = textCursor();
@@ -524,16 +551,6 @@ void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
     clipboard->setText(textCursor().selectedText(), QClipboard::Selection);
 }
 
-void TextBoxWidget::resizeEvent(QResizeEvent* event) {
-  QPlainTextEdit::resizeEvent(event);
-  ShowWholeTextWhenClipped();
-}
-
-void TextBoxWidget::changeEvent(QEvent* event) {
-  QPlainTextEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange) ShowWholeTextWhenClipped();
-}
-
 bool TextBoxWidget::Clipped() const {
   QTextBlock block = document()->firstBlock();
   if (document()->isEmpty() || !block.isValid()) return false;
@@ -552,14 +569,7 @@ bool TextBoxWidget::Clipped() const {
   return false;
 }
 
-void TextBoxWidget::ShowWholeTextWhenClipped() {
-  ShowWholeText(*this, m_description, Clipped() ? toPlainText() : QString());
-}
-
-void LineBoxWidget::SetDescription(const QString& description) {
-  m_description = description;
-  ShowWholeTextWhenClipped();
-}
+QString TextBoxWidget::WholeText() const { return toPlainText(); }
 
 void LineBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);  // keeps its triple-click, which selects all
@@ -567,16 +577,6 @@ void LineBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const TextSpan number = NumberAt(text(), cursorPositionAt(event->position().toPoint()));
   if (!number.Empty())
     setSelection(static_cast<int>(number.first), static_cast<int>(number.last - number.first));
-}
-
-void LineBoxWidget::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  ShowWholeTextWhenClipped();
-}
-
-void LineBoxWidget::changeEvent(QEvent* event) {
-  QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange) ShowWholeTextWhenClipped();
 }
 
 bool LineBoxWidget::Clipped() const {
@@ -593,8 +593,6 @@ bool LineBoxWidget::Clipped() const {
   return fontMetrics().horizontalAdvance(shown) > width;
 }
 
-void LineBoxWidget::ShowWholeTextWhenClipped() {
-  ShowWholeText(*this, m_description, Clipped() ? text() : QString());
-}
+QString LineBoxWidget::WholeText() const { return text(); }
 
 }  // namespace ui

@@ -106,22 +106,52 @@ struct TextSpan {
 // touches the position.
 TextSpan NumberAt(const QString& text, qsizetype position);
 
-// A multi-line text box without scroll bars.
-//
-// Reading and retyping values: entered from the keyboard the box selects its whole text,
-// so typing replaces the value; a double-click selects the whole number under the
-// pointer, a triple-click the whole text. A text that does not fit the box is shown
-// whole in its tooltip and its accessible description; one that fits has neither.
-class TextBoxWidget : public QPlainTextEdit {
+// The reading aids both kinds of text box share, over the toolkit's box `Box`: the
+// window's key handler sees each typed character first, and a text that does not fit the
+// box is shown whole in its tooltip and its accessible description; one that fits has
+// neither. Each box says how it knows that its text is clipped, and what its text is.
+template <class Box>
+class ReadingAids : public Box {
  public:
-  explicit TextBoxWidget(QWidget* parent);
+  explicit ReadingAids(QWidget* parent);
+  // Handed the code of each typed character (TypedCharacterCode); true when it has taken
+  // the key, which the box then does not type.
   std::function<bool(int)> onKeyPress;
   // The box's own accessible description (the unit its caption abbreviates); a clipped
   // text is added to it.
   void SetDescription(const QString& description);
 
  protected:
+  virtual bool Clipped() const = 0;
+  virtual QString WholeText() const = 0;
+  // From now on every change of the text refreshes what is shown of it. The box calls
+  // this last in its constructor: its own set-up may report changes of text (setting a
+  // document's margin does), which a box still being built need not follow.
+  void FollowText();
+
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowWholeTextWhenClipped();
+
+  QString m_description;
+};
+
+extern template class ReadingAids<QPlainTextEdit>;
+extern template class ReadingAids<QLineEdit>;
+
+// A multi-line text box without scroll bars.
+//
+// Reading and retyping values: entered from the keyboard the box selects its whole text,
+// so typing replaces the value; a double-click selects the whole number under the
+// pointer, a triple-click the whole text.
+class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
+ public:
+  explicit TextBoxWidget(QWidget* parent);
+
+ protected:
   // Every paste (keys, middle button, context menu) and every drop comes through these.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -131,15 +161,12 @@ class TextBoxWidget : public QPlainTextEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void SelectSpan(TextSpan span);  // the caret at its start, where the value begins
-  bool Clipped() const;
-  void ShowWholeTextWhenClipped();
+  bool Clipped() const override;
+  QString WholeText() const override;
 
-  QString m_description;
   QElapsedTimer m_sinceDoubleClick;  // a press soon after, nearby, is a triple-click
   QPoint m_doubleClickAt;
   TextSpan m_held;  // chosen by a double- or triple-click while the button is still down
@@ -148,11 +175,9 @@ class TextBoxWidget : public QPlainTextEdit {
 
 // A one-line text box, with the same reading aids as TextBoxWidget (the toolkit's line
 // edit already selects all when tabbed into and on a triple-click).
-class LineBoxWidget : public QLineEdit {
+class LineBoxWidget : public ReadingAids<QLineEdit> {
  public:
   explicit LineBoxWidget(QWidget* parent);
-  std::function<bool(int)> onKeyPress;
-  void SetDescription(const QString& description);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -164,16 +189,12 @@ class LineBoxWidget : public QLineEdit {
 
   // Selection and reading.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   bool PasteKey(QKeyEvent* event);  // true when the key was a paste, now done
   void Paste(QClipboard::Mode mode);
-  bool Clipped() const;
-  void ShowWholeTextWhenClipped();
-
-  QString m_description;
+  bool Clipped() const override;
+  QString WholeText() const override;
 };
 
 }  // namespace ui
