@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "quantora/ProgramFacts.h"
+#include "text/TerminalText.h"
 
 namespace app {
 namespace {
@@ -11,17 +12,8 @@ constexpr std::string_view kConfigDir = "--config-dir";
 constexpr std::string_view kUserConfig = "--user-config";
 
 // An argument as the error message shows it: control characters (a terminal's escape
-// sequences among them) as '?', and a pasted screenful cut short.
-std::string Shown(std::string_view argument) {
-  constexpr std::size_t kMax = 80;
-  std::string shown;
-  for (char c : argument.substr(0, kMax)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte < 0x20 || byte == 0x7f) ? '?' : c;
-  }
-  if (argument.size() > kMax) shown += "...";
-  return "'" + shown + "'";
-}
+// sequences among them) and bytes that are not UTF-8 as '?', a pasted screenful cut short.
+std::string Shown(std::string_view argument) { return text::Quote(argument, 80, '\''); }
 
 CommandLine Failed(std::string error) {
   CommandLine line;

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "text/TerminalText.h"
 
 namespace app {
 namespace {
@@ -33,7 +36,7 @@ std::string PasswordDatabaseHome() {
 }
 
 std::string Failure(const std::string& what, const std::string& directory, int error) {
-  return what + " '" + directory + "': " + std::strerror(error);
+  return what + " " + text::Quote(directory, PATH_MAX, '\'') + ": " + std::strerror(error);
 }
 
 // Creates the missing directories of `directory`, parents first, each with mode 0700.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Messages.h"
 #include "numbers/DisplaySettings.h"
+#include "text/TerminalText.h"
 
 namespace cli {
 namespace {
@@ -89,7 +89,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
     for (const OptionRow& candidate : kOptions)
       if (candidate.name == name) known = &candidate;
     if (known == nullptr)
-      return UsageError{"unknown option " + Quote(name) + "; quantora-convert --help lists them"};
+      return UsageError{"unknown option " + text::Quote(name) + "; quantora-convert --help lists them"};
 
     std::string_view value;
     if (known->takesValue) {
@@ -115,7 +115,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
         const std::optional<int> places = ReadDecimals(value);
         if (!places)
           return UsageError{"--decimals takes a whole number from 0 to " +
-                            std::to_string(numbers::kMaxDecimalPlaces) + ", not " + Quote(value)};
+                            std::to_string(numbers::kMaxDecimalPlaces) + ", not " + text::Quote(value)};
         request.decimals = places;
         break;
       }
@@ -162,7 +162,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
   if (positional.empty())
     return UsageError{"missing VALUE and UNIT; usage: quantora-convert [OPTION]... VALUE UNIT"};
   if (positional.size() == 1)
-    return UsageError{"missing UNIT after the value " + Quote(positional[0])};
+    return UsageError{"missing UNIT after the value " + text::Quote(positional[0])};
   request.value = std::string(positional[0]);
   for (std::size_t i = 1; i < positional.size(); ++i) {
     if (i > 1) request.unit += ' ';

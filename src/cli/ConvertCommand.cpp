@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/Messages.h"
 #include "converters/ConverterEngine.h"
 #include "numbers/NumericText.h"
+#include "text/TerminalText.h"
 
 namespace cli {
 namespace {
@@ -37,14 +37,14 @@ std::string DescribeAll(const std::vector<UnitRef>& units, std::string_view last
 }
 
 std::string UnknownUnit(std::string_view name, const UnitDirectory& directory) {
-  std::string message = "unknown unit " + Quote(name);
+  std::string message = "unknown unit " + text::Quote(name);
   const std::vector<NameSuggestion> close = directory.Closest(name, kSuggestions);
   if (close.empty()) return message + "; quantora-convert --list shows every unit and its names";
   message += "; did you mean ";
   for (std::size_t i = 0; i < close.size(); ++i) {
     if (i > 0) message += i + 1 == close.size() ? " or " : ", ";
     const std::string caption = UnitCaption(close[i].unit.Rule().caption);
-    message += Quote(close[i].name) + " (";
+    message += text::Quote(close[i].name) + " (";
     if (close[i].name != caption) message += caption + ", ";
     message += std::string(close[i].unit.Quantity()) + ")";
   }
@@ -52,7 +52,7 @@ std::string UnknownUnit(std::string_view name, const UnitDirectory& directory) {
 }
 
 std::string Ambiguous(std::string_view name, const std::vector<UnitRef>& units) {
-  return Quote(name) + " names units of more than one quantity: " + DescribeAll(units, " and ") +
+  return text::Quote(name) + " names units of more than one quantity: " + DescribeAll(units, " and ") +
          "; give the unit's full name";
 }
 
@@ -246,12 +246,12 @@ Outcome Convert(const Request& request, const numbers::DisplaySettings& settings
                 const UnitDirectory& directory) {
   const std::optional<double> value = numbers::ParseWholeNumber(request.value);
   if (!value) {
-    std::string message = Quote(request.value) + " is not a number";
+    std::string message = text::Quote(request.value) + " is not a number";
     if (request.value.find(',') != std::string::npos) message += " (the decimal mark is \".\")";
     return UsageFailure(std::move(message));
   }
   if (!std::isfinite(*value))
-    return UsageFailure(Quote(request.value) + " is beyond the range of numbers");
+    return UsageFailure(text::Quote(request.value) + " is beyond the range of numbers");
 
   const auto resolved = Resolve(request, directory);
   if (const auto* error = std::get_if<std::string>(&resolved)) return UsageFailure(*error);
@@ -347,7 +347,7 @@ Outcome Run(std::span<const std::string_view> args, std::string_view version) {
         // As for the windows: a directory that cannot be used is a failure, not a usage
         // error.
         return {kFailure, {},
-                "--config-dir " + Quote(*request.configDir, kShownPath) + ": " +
+                "--config-dir " + text::Quote(*request.configDir, kShownPath) + ": " +
                     (error ? error.message() : std::string("not a directory"))};
       }
       file = directory / numbers::kSettingsFileName;

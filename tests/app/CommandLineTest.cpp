@@ -72,6 +72,8 @@ TEST(CommandLine, ReadsEachOptionAndRejectsWhatItDoesNotKnow) {
        "unrecognized option '--user-config=x'"},
       {"control characters are not echoed", {"--\x1b[2J\r\n"}, Action::Fail, {}, {},
        "unrecognized option '--?[2J?" "?'"},
+      {"nor C1 controls and bytes that are not UTF-8", {"--\xc2\x9b" "2J\xff"}, Action::Fail, {},
+       {}, "unrecognized option '--?2J?'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
-#include "cli/Messages.h"
+#include "text/TerminalText.h"
 
-namespace cli {
+namespace text {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
@@ -32,8 +32,8 @@ std::size_t SequenceLength(std::string_view text) {
 
 }  // namespace
 
-std::string Quote(std::string_view text, std::size_t limit) {
-  std::string out("\"");
+std::string Quote(std::string_view text, std::size_t limit, char mark) {
+  std::string out(1, mark);
   std::size_t shown = 0;
   std::size_t i = 0;
   while (i < text.size() && shown < limit) {
@@ -56,8 +56,8 @@ std::string Quote(std::string_view text, std::size_t limit) {
     ++shown;
   }
   if (i < text.size()) out += "...";
-  out += '"';
+  out += mark;
   return out;
 }
 
-}  // namespace cli
+}  // namespace text
