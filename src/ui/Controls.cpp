@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -121,6 +123,20 @@ void WrapButton::changeEvent(QEvent* event) {
   // A button not yet shown is resized before it is, and wraps then, at its real width.
   if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_PendingResizeEvent))
     Rewrap();
+}
+
+void WrapButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // A style may outline the default button as it outlines the focused one (Fusion does):
+  // the focused default button is marked once more, inside, as the style marks focus.
+  if (!hasFocus() || !isDefault()) return;
+  QStyleOptionButton button;
+  initStyleOption(&button);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void SetInk(QWidget* control, QColor ink) {

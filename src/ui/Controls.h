@@ -74,6 +74,7 @@ class WrapButton : public QPushButton {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Rewrap();
