@@ -27,6 +27,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/AccessibleEvents.h"
 #include "ui/Fonts.h"
 #include "ui/Keys.h"
 
@@ -219,6 +220,13 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
 }
 
 LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
+
+void LineBoxWidget::focusInEvent(QFocusEvent* event) {
+  // The line edit selects its text as the keyboard enters it; the focus, reported next,
+  // tells of that selection.
+  const QuietSelection quiet(this);
+  ReadingAids::focusInEvent(event);
+}
 
 void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
@@ -494,6 +502,7 @@ void TextBoxWidget::focusInEvent(QFocusEvent* event) {
   if (!EnteredByKeyboard(*event)) return;
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
+  const QuietSelection quiet(this);  // the focus, reported next, tells of it
   SelectSpan({0, end.position()});
 }
 

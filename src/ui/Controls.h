@@ -181,6 +181,7 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
   explicit LineBoxWidget(QWidget* parent);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // A line edit has no single way in for pasted text: the paste keys, the middle button,
   // the context menu and drops are each taken over.

@@ -14,12 +14,14 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/AccessibleEvents.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/ReadingText.h"
 #include "ui/WindowManagerHints.h"
 
 namespace ui {
@@ -160,6 +162,7 @@ Form::Form(const FormDescription& description)
                                .fixedSize = description.kind != FrameKind::Sizable,
                                .controlBox = description.controlBox})) {
   InstallFormAccessibility();
+  InstallAccessibleEventFilter();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
@@ -187,9 +190,10 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
   return Button(button);
 }
 
-Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
-                     const LabelStyle& style) {
-  auto* label = new Filled<QLabel>(m_widget);
+namespace {
+
+Filled<QLabel>* StyleLabel(Filled<QLabel>* label, std::string_view name, std::string_view text,
+                           TwipsRect place, const LabelStyle& style) {
   label->setObjectName(Q(name));
   // The font before the text: rich text is laid out as it is set, and again for a new font.
   label->setFont(MakeFont(style.font));
@@ -211,7 +215,24 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   else
     NameAsOneLine(*label, text);
   if (style.readByAnother) ReadByAnother(*label);
-  return Label(label);
+  return label;
+}
+
+}  // namespace
+
+Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
+                     const LabelStyle& style) {
+  return Label(StyleLabel(new Filled<QLabel>(m_widget), name, text, place, style));
+}
+
+Label Form::AddReadingText(std::string_view name, std::string_view html, TwipsRect place,
+                           const LabelStyle& style) {
+  LabelStyle reading = style;
+  reading.richText = true;
+  ReadingText* text = MakeReadingText(m_widget);
+  StyleLabel(text, name, html, place, reading);
+  m_widget->Watch(text);
+  return Label(text);
 }
 
 TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
@@ -326,6 +347,8 @@ void Form::SetDefaultButton(Button button) {
 void Form::SetKeyPreview(std::function<bool(int)> handler) {
   m_widget->SetKeyPreview(std::move(handler));
 }
+
+void Form::ReadAsDialog() { ui::ReadAsDialog(*m_widget); }
 
 void Form::OnCopyKey(std::function<void()> handler) { m_widget->SetCopyKey(std::move(handler)); }
 

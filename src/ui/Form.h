@@ -197,6 +197,11 @@ class Form {
                    geometry::TwipsRect place, const FontSpec& font = {});
   Label AddLabel(std::string_view name, std::string_view text, geometry::TwipsRect place,
                  const LabelStyle& style = {});
+  // A rich text to be read: drawn as AddLabel draws it, it takes the focus, and a screen
+  // reader reads it line by line or all at once, under the style's accessible name
+  // (ui/ReadingText.h).
+  Label AddReadingText(std::string_view name, std::string_view html, geometry::TwipsRect place,
+                       const LabelStyle& style);
   TextBox AddTextBox(std::string_view name, std::string_view accessibleName,
                      geometry::TwipsRect place, const TextBoxStyle& style);
   CheckBox AddCheckBox(std::string_view name, std::string_view caption,
@@ -221,6 +226,10 @@ class Form {
   // Ctrl+C, Ctrl+Insert and the desktop's other copy keys, wherever the focus is in the
   // window but in a text box, which copies its own selection.
   void OnCopyKey(std::function<void()> handler);
+
+  // A window of texts to read and one button: a screen reader reads it as a dialog, its
+  // labels' texts as it opens.
+  void ReadAsDialog();
 
   void Show();          // at its place, active, the first control focused
   void BringToFront();  // raise and activate, contents untouched

@@ -53,6 +53,13 @@ inline std::string AccessibleName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
+// The text a screen reader reads through the control's text interface ("" for none).
+inline std::string AccessibleText(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+  return text ? text->text(0, text->characterCount()).toStdString() : std::string();
+}
+
 // The description a screen reader is given.
 inline std::string AccessibleDescription(QWidget* widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

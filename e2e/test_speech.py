@@ -1,0 +1,146 @@
+"""What a blind user hears: the real Orca screen reader listening to the program, which is
+driven by keys alone. Every result must be heard where it appears, wherever the focus
+is; every window says what it is for as it opens. Each check waits, with a deadline,
+for the words in what Orca has said since the step began."""
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+from driver import Failure, _descendants, press, press_with_control, type_text  # noqa: E402
+from screen_reader import ScreenReader  # noqa: E402
+from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN,  # noqa: E402
+                   clipboard, expect_equal, settings_file)
+
+MOST_TABS = 40  # more than any window has controls
+
+
+def tab_to(program, window, name, role=None):
+    """Presses Tab until the named control has the focus, as a user listening would."""
+    target = window.control(name, role)
+    for _ in range(MOST_TABS):
+        if target.focused():
+            return target
+        before = program.wait("some control of %r to have the focus" % window.caption,
+                              lambda: focused_in(window))
+        press("Tab")
+        program.wait("the focus to leave %r" % before.get_name(),
+                     lambda: focused_in(window) not in (None, before) or target.focused())
+    raise Failure("Tab never reached %r in %r" % (name, window.caption))
+
+
+def focused_in(window):
+    for node in _descendants(window.accessible):
+        states = node.get_state_set()
+        if states is not None and states.contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
+def start_with_orca(run, settings=None):
+    orca = ScreenReader(run)
+    orca.mark()
+    program = run.start(settings=settings)
+    return orca, program
+
+
+def test_start_screen_says_the_version_as_it_opens(run):
+    orca, program = start_with_orca(run)
+    program.window(START_SCREEN)
+    orca.wait_for("Quantora dialog", "Version 1.5", "by the Quantora developers",
+                  "OK push button", program=program)
+
+
+def test_the_help_text_reads_line_by_line_and_all_at_once(run):
+    orca, program = start_with_orca(run)
+    program.window(START_SCREEN)
+    press("Return")
+    menu = program.window(MAIN_MENU)
+    tab_to(program, menu, "Help", "push button")
+    orca.mark()
+    press("Return")
+    help_window = program.window(HELP)
+    # The text has the focus: its first line is read with it.
+    orca.wait_for("Help text", "To convert units,", program=program)
+    orca.mark()
+    press("Down")
+    orca.wait_for("Choose the appropriate category from the main menu", program=program)
+    orca.mark()
+    press("KP_Add")  # Orca's say all
+    orca.wait_for("Type in the box of the unit you want to convert from",
+                  "A calculator is included in the Quantora program.",
+                  "would be entered as 2E12.", timeout=30, program=program)
+    # Enter, away from OK, still presses it.
+    press("Return")
+    program.wait_closed(HELP)
+    program.window(MAIN_MENU)
+
+
+def test_the_helps_workflow_from_the_calculator_to_a_conversion_by_keys_alone(run):
+    orca, program = start_with_orca(run)
+    program.window(START_SCREEN)
+    press("Return")
+    menu = program.window(MAIN_MENU)
+    tab_to(program, menu, "Calculator", "push button")
+    press("Return")
+    calculator = program.window(CALCULATOR)
+    orca.mark()
+    type_text("12.5*4")
+    press("Return")
+    orca.wait_for("50.", program=program)
+
+    # The Copy key reached by Tab and pressed with Space puts the readout on the clipboard
+    # and says so; the focus then goes to "=", as after any typed character.
+    tab_to(program, calculator, "Copy", "push button")
+    orca.mark()
+    type_text(" ")
+    orca.wait_for("Copied 50", program=program)
+    program.wait("the clipboard to hold '50'", lambda: clipboard() == "50",
+                 last=clipboard)
+    program.wait("'=' to have the focus after Space", calculator.button("=").focused)
+
+    # OK, by Space too, brings the main menu back.
+    tab_to(program, calculator, "OK", "push button")
+    type_text(" ")
+    program.wait_closed(CALCULATOR)
+    menu = program.window(MAIN_MENU)
+    tab_to(program, menu, "Length", "push button")
+    press("Return")
+    length = program.window(LENGTH)
+    kilometers = tab_to(program, length, "Kilometers")
+    press_with_control("v")
+    kilometers.wait_text("50")
+    orca.mark()
+    press("Return")
+    # Every other box is read, though the focus stays where it was.
+    orca.wait_for("50 Kilometers.", "Inches 1968503.93701", "Miles 31.06856",
+                  "Meters 50000.00000", "Picas", program=program)
+    expect_equal("Kilometers keeps the focus", True, kilometers.focused())
+
+    # Tab into a filled box: its name and its value, each once.
+    orca.mark()
+    press("Tab")
+    orca.wait_for("AU", "selected", program=program)
+    press("Tab")
+    said = orca.wait_for("Menu push button", program=program)
+    box = said[:said.find("Menu")]
+    expect_equal("times the AU box's value is said as the focus reaches it", 1,
+                 box.count("0.00000"))
+    expect_equal("times its name is said", 1, box.count("AU"))
+
+
+def test_save_settings_says_it_saved(run):
+    orca, program = start_with_orca(run)
+    program.window(START_SCREEN)
+    press("Return")
+    menu = program.window(MAIN_MENU)
+    tab_to(program, menu, "Settings", "push button")
+    orca.mark()
+    press("Return")
+    program.window(SETTINGS)
+    orca.wait_for("Decimal places scroll bar", program=program)
+    orca.mark()
+    press("Return")  # Save Settings is the default button
+    orca.wait_for("Settings saved", program=program)
+    expect_equal("the settings file", b'"0.00000",5,0,1\r\n', settings_file(program))
