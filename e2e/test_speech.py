@@ -3,39 +3,10 @@ driven by keys alone. Every result must be heard where it appears, wherever the 
 is; every window says what it is for as it opens. Each check waits, with a deadline,
 for the words in what Orca has said since the step began."""
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-from driver import Failure, _descendants, press, press_with_control, type_text  # noqa: E402
-from screen_reader import ScreenReader  # noqa: E402
-from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN,  # noqa: E402
-                   clipboard, expect_equal, settings_file)
-
-MOST_TABS = 40  # more than any window has controls
-
-
-def tab_to(program, window, name, role=None):
-    """Presses Tab until the named control has the focus, as a user listening would."""
-    target = window.control(name, role)
-    for _ in range(MOST_TABS):
-        if target.focused():
-            return target
-        before = program.wait("some control of %r to have the focus" % window.caption,
-                              lambda: focused_in(window))
-        press("Tab")
-        program.wait("the focus to leave %r" % before.get_name(),
-                     lambda: focused_in(window) not in (None, before) or target.focused())
-    raise Failure("Tab never reached %r in %r" % (name, window.caption))
-
-
-def focused_in(window):
-    for node in _descendants(window.accessible):
-        states = node.get_state_set()
-        if states is not None and states.contains(Atspi.StateType.FOCUSED):
-            return node
-    return None
+from driver import press, press_with_control, type_text
+from screen_reader import ScreenReader
+from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN, clipboard,
+                   expect_equal, settings_file, tab_to)
 
 
 def start_with_orca(run, settings=None):
