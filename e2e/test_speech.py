@@ -9,11 +9,21 @@ from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN, 
                    expect_equal, settings_file, tab_to)
 
 
-def start_with_orca(run, settings=None):
+def start_with_orca(run):
     orca = ScreenReader(run)
     orca.mark()
-    program = run.start(settings=settings)
-    return orca, program
+    return orca, run.start()
+
+
+def open_by_keys(orca, program, button, caption):
+    """From the start screen, by keys alone: Enter on its OK, Tab to the main menu's button
+    and Enter; the screen reader's mark is set just before that last Enter."""
+    program.window(START_SCREEN)
+    press("Return")
+    tab_to(program, program.window(MAIN_MENU), button, "push button")
+    orca.mark()
+    press("Return")
+    return program.window(caption)
 
 
 def test_start_screen_says_the_version_as_it_opens(run):
@@ -25,13 +35,7 @@ def test_start_screen_says_the_version_as_it_opens(run):
 
 def test_the_help_text_reads_line_by_line_and_all_at_once(run):
     orca, program = start_with_orca(run)
-    program.window(START_SCREEN)
-    press("Return")
-    menu = program.window(MAIN_MENU)
-    tab_to(program, menu, "Help", "push button")
-    orca.mark()
-    press("Return")
-    help_window = program.window(HELP)
+    open_by_keys(orca, program, "Help", HELP)
     # The text has the focus: its first line is read with it.
     orca.wait_for("Help text", "To convert units,", program=program)
     orca.mark()
@@ -50,12 +54,7 @@ def test_the_help_text_reads_line_by_line_and_all_at_once(run):
 
 def test_the_helps_workflow_from_the_calculator_to_a_conversion_by_keys_alone(run):
     orca, program = start_with_orca(run)
-    program.window(START_SCREEN)
-    press("Return")
-    menu = program.window(MAIN_MENU)
-    tab_to(program, menu, "Calculator", "push button")
-    press("Return")
-    calculator = program.window(CALCULATOR)
+    calculator = open_by_keys(orca, program, "Calculator", CALCULATOR)
     orca.mark()
     type_text("12.5*4")
     press("Return")
@@ -103,13 +102,7 @@ def test_the_helps_workflow_from_the_calculator_to_a_conversion_by_keys_alone(ru
 
 def test_save_settings_says_it_saved(run):
     orca, program = start_with_orca(run)
-    program.window(START_SCREEN)
-    press("Return")
-    menu = program.window(MAIN_MENU)
-    tab_to(program, menu, "Settings", "push button")
-    orca.mark()
-    press("Return")
-    program.window(SETTINGS)
+    open_by_keys(orca, program, "Settings", SETTINGS)
     orca.wait_for("Decimal places scroll bar", program=program)
     orca.mark()
     press("Return")  # Save Settings is the default button

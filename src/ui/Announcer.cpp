@@ -30,7 +30,6 @@ class AnnouncerWidget final : public QWidget {
     });
   }
 
-  const QString& Text() const { return m_scheduled ? m_pending : m_text; }
   const QString& Spoken() const { return m_text; }
 
  private:
@@ -86,10 +85,6 @@ AnnouncerWidget* MakeAnnouncerWidget(QWidget* form, std::string_view name) {
   auto* announcer = new AnnouncerWidget(form);
   announcer->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   return announcer;
-}
-
-std::string AnnouncedText(const AnnouncerWidget* widget) {
-  return widget ? widget->Text().toStdString() : std::string();
 }
 
 void Announcer::Announce(std::string_view text) {

@@ -6,7 +6,6 @@
 // that a screen reader meets as a notification, which it speaks as the notification
 // appears, wherever the focus is.
 
-#include <string>
 #include <string_view>
 
 class QWidget;
@@ -30,10 +29,8 @@ class Announcer {
   AnnouncerWidget* m_widget = nullptr;
 };
 
-// The control behind the handle; Form::AddAnnouncer makes it. Only src/ui and tests
-// include what follows.
+// The control behind the handle, a child of `form` named `name`; Form::AddAnnouncer
+// makes it.
 AnnouncerWidget* MakeAnnouncerWidget(QWidget* form, std::string_view name);
-// The text it last said, or is about to say ("" before the first).
-std::string AnnouncedText(const AnnouncerWidget* widget);
 
 }  // namespace ui

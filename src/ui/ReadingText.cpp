@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 
 #include "ui/Accessibility.h"
 
@@ -20,69 +21,86 @@ ReadingText::ReadingText(QWidget* parent) : Filled<QLabel>(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ReadingText::Read() const {
-  const QString html = text();
-  if (m_readWidth == width() && m_readFrom == html) return;
-  m_readFrom = html;
-  m_readWidth = width();
+std::shared_ptr<const ReadingText::Reading> ReadingText::ReadingOf(const QString& html,
+                                                                  const QFont& font, int width,
+                                                                  bool wrap) {
+  // A window shows the same text each time it opens, and laying it out costs a good part
+  // of opening it: the last few are remembered.
+  static std::array<std::shared_ptr<const Reading>, 4> recent;
+  static std::size_t next = 0;
+  const QString fontKey = font.key();
+  for (const auto& reading : recent)
+    if (reading && reading->width == width && reading->font == fontKey && reading->html == html)
+      return reading;
+
+  auto reading = std::make_shared<Reading>();
+  reading->html = html;
+  reading->font = fontKey;
+  reading->width = width;
   // As the label lays it out: in its font, from its top-left corner, as wide as it is.
   QTextDocument document;
-  document.setDefaultFont(font());
+  document.setDefaultFont(font);
   document.setDocumentMargin(0);
   document.setHtml(html);
-  if (wordWrap()) document.setTextWidth(width());
+  if (wrap) document.setTextWidth(width);
   const QAbstractTextDocumentLayout* layout = document.documentLayout();
-  m_spoken.clear();
-  m_lines.clear();
-  for (const SpokenLine& spoken : SpokenLines(document)) {
-    if (!m_lines.empty()) m_spoken += u'\n';
+  QString& spoken = reading->spoken;
+  std::vector<Line>& lines = reading->lines;
+  for (const SpokenLine& read : SpokenLines(document)) {
+    if (!lines.empty()) spoken += u'\n';
     Line line;
-    line.start = static_cast<int>(m_spoken.size());
-    m_spoken += spoken.text;
-    line.end = static_cast<int>(m_spoken.size());
+    line.start = static_cast<int>(spoken.size());
+    spoken += read.text;
+    line.end = static_cast<int>(spoken.size());
     // Where its words stand, not the whole width a paragraph may take.
     QRectF area;
-    for (int b = spoken.firstBlock; b <= spoken.lastBlock; ++b) {
+    for (int b = read.firstBlock; b <= read.lastBlock; ++b) {
       const QTextBlock block = document.findBlockByNumber(b);
-      const QTextLayout* lines = block.layout();
+      const QTextLayout* words = block.layout();
       // The block's place in the document is the origin of its lines' places.
       const QPointF origin = layout->blockBoundingRect(block).topLeft();
-      for (int i = 0; i < lines->lineCount(); ++i)
-        area |= lines->lineAt(i).naturalTextRect().translated(origin);
+      for (int i = 0; i < words->lineCount(); ++i)
+        area |= words->lineAt(i).naturalTextRect().translated(origin);
     }
     line.area = area.toAlignedRect();
-    m_lines.push_back(line);
+    lines.push_back(line);
   }
   // The frame around a line stands clear of its words, and of the lines beside it.
-  for (std::size_t i = 0; i < m_lines.size(); ++i) {
-    QRect frame = m_lines[i].area.adjusted(-2, -2, 2, 1);
-    if (i > 0) frame.setTop(std::max(frame.top(), m_lines[i - 1].area.bottom() + 1));
-    if (i + 1 < m_lines.size())
-      frame.setBottom(std::min(frame.bottom(), m_lines[i + 1].area.top() - 1));
-    m_lines[i].frame = frame.intersected(rect().adjusted(0, 0, -1, -1));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    QRect frame = lines[i].area.adjusted(-2, -2, 2, 1);
+    if (i > 0) frame.setTop(std::max(frame.top(), lines[i - 1].area.bottom() + 1));
+    if (i + 1 < lines.size()) frame.setBottom(std::min(frame.bottom(), lines[i + 1].area.top() - 1));
+    lines[i].frame = frame;
   }
+  recent[next] = reading;
+  next = (next + 1) % recent.size();
+  return reading;
 }
 
-const QString& ReadingText::Spoken() const {
-  Read();
-  return m_spoken;
+const ReadingText::Reading& ReadingText::Read() const {
+  const QString html = text();
+  if (!m_reading || m_reading->width != width() || m_reading->html != html ||
+      m_reading->font != font().key())
+    m_reading = ReadingOf(html, font(), width(), wordWrap());
+  return *m_reading;
 }
+
+const QString& ReadingText::Spoken() const { return Read().spoken; }
 
 int ReadingText::LineOf(int offset) const {
-  Read();
-  for (std::size_t i = 0; i < m_lines.size(); ++i)
-    if (offset <= m_lines[i].end) return static_cast<int>(i);
-  return m_lines.empty() ? -1 : static_cast<int>(m_lines.size()) - 1;
+  const std::vector<Line>& lines = Read().lines;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (offset <= lines[i].end) return static_cast<int>(i);
+  return lines.empty() ? -1 : static_cast<int>(lines.size()) - 1;
 }
 
 QRect ReadingText::LineArea(int offset) const {
   const int line = LineOf(offset);
-  return line < 0 ? QRect() : m_lines[line].area;
+  return line < 0 ? QRect() : Read().lines[line].area;
 }
 
 int ReadingText::OffsetAt(QPoint point) const {
-  Read();
-  for (const Line& line : m_lines)
+  for (const Line& line : Read().lines)
     if (point.y() >= line.area.top() && point.y() <= line.area.bottom()) return line.start;
   return -1;
 }
@@ -99,6 +117,7 @@ void ReadingText::SetCaret(int offset) {
 
 void ReadingText::keyPressEvent(QKeyEvent* event) {
   const QString& spoken = Spoken();
+  const std::vector<Line>& lines = Read().lines;
   const int line = LineOf(m_caret);
   if (line < 0) {
     event->ignore();
@@ -117,14 +136,14 @@ void ReadingText::keyPressEvent(QKeyEvent* event) {
   };
   int to = m_caret;
   switch (event->key()) {
-    case Qt::Key_Up: to = line > 0 ? m_lines[line - 1].start : m_caret; break;
+    case Qt::Key_Up: to = line > 0 ? lines[line - 1].start : m_caret; break;
     case Qt::Key_Down:
-      to = line + 1 < static_cast<int>(m_lines.size()) ? m_lines[line + 1].start : m_caret;
+      to = line + 1 < static_cast<int>(lines.size()) ? lines[line + 1].start : m_caret;
       break;
     case Qt::Key_Left: to = control ? nextWord(false) : m_caret - 1; break;
     case Qt::Key_Right: to = control ? nextWord(true) : m_caret + 1; break;
-    case Qt::Key_Home: to = control ? 0 : m_lines[line].start; break;
-    case Qt::Key_End: to = control ? end : m_lines[line].end; break;
+    case Qt::Key_Home: to = control ? 0 : lines[line].start; break;
+    case Qt::Key_End: to = control ? end : lines[line].end; break;
     case Qt::Key_PageUp: to = 0; break;
     case Qt::Key_PageDown: to = end; break;
     default:
@@ -146,13 +165,15 @@ void ReadingText::paintEvent(QPaintEvent* event) {
   Filled<QLabel>::paintEvent(event);
   if (!hasFocus()) return;
   const int line = LineOf(m_caret);
-  if (line < 0 || m_lines[line].frame.isEmpty()) return;
+  if (line < 0) return;
+  const QRect frame = Read().lines[line].frame.intersected(rect().adjusted(0, 0, -1, -1));
+  if (frame.isEmpty()) return;
   // In the text's own colour, which the window fixes, whatever the desktop's palette.
   QPainter painter(this);
   QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
   pen.setCosmetic(true);
   painter.setPen(pen);
-  painter.drawRect(m_lines[line].frame);
+  painter.drawRect(frame);
 }
 
 void ReadingText::focusInEvent(QFocusEvent* event) {
@@ -163,16 +184,6 @@ void ReadingText::focusInEvent(QFocusEvent* event) {
 void ReadingText::focusOutEvent(QFocusEvent* event) {
   Filled<QLabel>::focusOutEvent(event);
   update();
-}
-
-void ReadingText::resizeEvent(QResizeEvent* event) {
-  Filled<QLabel>::resizeEvent(event);
-  m_readWidth = -1;
-}
-
-void ReadingText::changeEvent(QEvent* event) {
-  Filled<QLabel>::changeEvent(event);
-  if (event->type() == QEvent::FontChange) m_readWidth = -1;
 }
 
 namespace {

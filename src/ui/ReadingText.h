@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -35,8 +36,6 @@ class ReadingText final : public Filled<QLabel> {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   struct Line {
@@ -45,13 +44,21 @@ class ReadingText final : public Filled<QLabel> {
     QRect area;     // where its words stand, in the widget
     QRect frame;    // the focus mark around them
   };
-  void Read() const;  // lays the text out as the label does, and reads its lines
+  // The text laid out as the label lays it out, and read: what depends only on the text,
+  // the font and the width, and so is the same each time a window opens.
+  struct Reading {
+    QString html;
+    QString font;
+    int width = -1;
+    QString spoken;
+    std::vector<Line> lines;
+  };
+  static std::shared_ptr<const Reading> ReadingOf(const QString& html, const QFont& font,
+                                                  int width, bool wrap);
+  const Reading& Read() const;
   int LineOf(int offset) const;
 
-  mutable QString m_readFrom;  // the label text the lines were read from, and at what width
-  mutable int m_readWidth = -1;
-  mutable QString m_spoken;
-  mutable std::vector<Line> m_lines;
+  mutable std::shared_ptr<const Reading> m_reading;
   int m_caret = 0;
 };
 

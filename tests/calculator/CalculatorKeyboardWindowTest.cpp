@@ -4,7 +4,6 @@
 
 #include "calculator/CalculatorWindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 
 namespace {
@@ -57,12 +57,7 @@ class Calculator {
   // What the window last told a screen reader, once the current events are done.
   std::string Announced() {
     ProcessDeferred();
-    QAccessibleInterface* announcer =
-        QAccessible::queryAccessibleInterface(Find(*m_form, "Announcer"));
-    EXPECT_NE(announcer, nullptr);
-    if (announcer == nullptr) return {};
-    EXPECT_EQ(announcer->role(), QAccessible::Notification);
-    return announcer->text(QAccessible::Name).toStdString();
+    return testing_support::Announced(Find(*m_form, "Announcer"));
   }
 
   testing_support::RecordingMessageBox messages;

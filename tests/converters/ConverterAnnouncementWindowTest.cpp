@@ -2,7 +2,6 @@
 // events: the entry with its unit, then every other box of the panel, unit first, while
 // the focus stays in the box typed into.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "numbers/DisplaySettings.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 
 namespace {
@@ -45,14 +45,7 @@ class ConverterAnnouncementTest : public ::testing::Test {
     EXPECT_EQ(m_form->Widget()->focusWidget(), box) << "the focus stays where it was";
   }
 
-  std::string Told() {
-    QAccessibleInterface* announcer =
-        QAccessible::queryAccessibleInterface(Find(*m_form, "Announcer"));
-    EXPECT_NE(announcer, nullptr);
-    if (announcer == nullptr) return {};
-    EXPECT_EQ(announcer->role(), QAccessible::Notification);
-    return announcer->text(QAccessible::Name).toStdString();
-  }
+  std::string Told() { return testing_support::Announced(Find(*m_form, "Announcer")); }
 
   numbers::DisplaySettings m_settings;
   testing_support::RecordingShell m_shell;

@@ -1,7 +1,6 @@
 // Save Settings changes nothing on show, so the window says it saved to a screen reader;
 // a save that fails says why in a message box instead. Driven by real key events.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +12,7 @@
 
 #include "numbers/DisplaySettings.h"
 #include "numbers/SettingsWindow.h"
+#include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 
 namespace {
@@ -37,14 +37,7 @@ class SettingsAnnouncementTest : public ::testing::Test {
     ProcessDeferred();
   }
 
-  std::string Told() {
-    QAccessibleInterface* announcer =
-        QAccessible::queryAccessibleInterface(Find(*m_form, "Announcer"));
-    EXPECT_NE(announcer, nullptr);
-    if (announcer == nullptr) return {};
-    EXPECT_EQ(announcer->role(), QAccessible::Notification);
-    return announcer->text(QAccessible::Name).toStdString();
-  }
+  std::string Told() { return testing_support::Announced(Find(*m_form, "Announcer")); }
 
   testing_support::TemporaryCurrentDirectory m_directory;
   numbers::DisplaySettings m_settings;
