@@ -17,7 +17,8 @@ _open = builtins.open
 
 
 def _line_buffered_debug_file(file, mode="r", *args, **kwargs):
-    if _debug_file and file == _debug_file and "w" in mode and not args and "buffering" not in kwargs:
+    opens_the_log = _debug_file and file == _debug_file and "w" in mode
+    if opens_the_log and not args and "buffering" not in kwargs:
         kwargs["buffering"] = 1
     return _open(file, mode, *args, **kwargs)
 

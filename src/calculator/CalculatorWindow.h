@@ -1,7 +1,8 @@
 #pragma once
 // The calculator window, form9: a readout, the memory indicator and thirty-two keys over
-// a CalculatorState, with Ctrl+C and Ctrl+Insert for Copy. The state belongs to this long-lived object, so it outlives every
-// closing of the window; each opening runs the state's load step again.
+// a CalculatorState, with Ctrl+C and Ctrl+Insert for Copy, and a screen reader told each
+// result. The state belongs to this long-lived object, so it outlives every closing of
+// the window; each opening runs the state's load step again.
 
 #include "calculator/CalculatorState.h"
 #include "ui/Dialogs.h"

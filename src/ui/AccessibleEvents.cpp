@@ -18,10 +18,11 @@ bool Told(const QAccessibleEvent& event) {
   const QAccessible::Event type = event.type();
   const bool selection =
       type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved;
+  // Not a change of name or description: screen readers keep those of every control,
+  // and would read stale ones when the focus came.
   const bool change = selection || type == QAccessible::TextInserted ||
                       type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
-                      type == QAccessible::TextAttributeChanged ||
-                      type == QAccessible::DescriptionChanged;
+                      type == QAccessible::TextAttributeChanged;
   if (!change) return true;
   const QObject* object = event.object();
   if (object == nullptr || !object->isWidgetType() || !IsTextBox(object)) return true;

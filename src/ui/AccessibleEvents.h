@@ -7,8 +7,9 @@
 // whatever does not concern the focus once too many events are waiting, among them the
 // notification that says a conversion's results (ui/Announcer.h): a conversion would
 // otherwise send some sixty changes of text, caret and selection from boxes nobody is
-// reading. Their texts are read afresh whenever they are asked for. Only src/ui and tests
-// include this.
+// reading. Screen readers ask for a box's text afresh whenever they read it (unlike its
+// name and description, which they keep, and whose changes are always told). Only src/ui
+// and tests include this.
 
 class QWidget;
 

@@ -40,7 +40,12 @@ class AnnouncerWidget final : public QWidget {
     const QWidget* form = window();
     if (!form->isVisible() || !form->isEnabled()) return;  // hidden, or closing
     hide();
-    m_text = m_pending;
+    if (m_text != m_pending) {
+      m_text = m_pending;
+      // Told while hidden, for screen readers that keep the names of what they have met.
+      QAccessibleEvent named(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&named);
+    }
     show();
   }
 

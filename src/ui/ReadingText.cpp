@@ -69,7 +69,8 @@ std::shared_ptr<const ReadingText::Reading> ReadingText::ReadingOf(const QString
   for (std::size_t i = 0; i < lines.size(); ++i) {
     QRect frame = lines[i].area.adjusted(-2, -2, 2, 1);
     if (i > 0) frame.setTop(std::max(frame.top(), lines[i - 1].area.bottom() + 1));
-    if (i + 1 < lines.size()) frame.setBottom(std::min(frame.bottom(), lines[i + 1].area.top() - 1));
+    if (i + 1 < lines.size())
+      frame.setBottom(std::min(frame.bottom(), lines[i + 1].area.top() - 1));
     lines[i].frame = frame;
   }
   recent[next] = reading;

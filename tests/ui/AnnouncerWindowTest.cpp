@@ -40,7 +40,7 @@ class AnnouncerTest : public ::testing::Test {
     m_announcer = m_form.AddAnnouncer("Announcer");
     m_widget = testing_support::Find(m_form, "Announcer");
     m_form.Show();
-    QTest::qWaitForWindowExposed(m_form.Widget());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.Widget()));
     ProcessDeferred();
   }
   ~AnnouncerTest() override { QCoreApplication::processEvents(); }

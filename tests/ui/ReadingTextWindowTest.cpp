@@ -44,7 +44,7 @@ struct TextWindow {
     ok.OnClick([this] { ++pressed; });
     form.SetDefaultButton(ok);
     form.Show();
-    QTest::qWaitForWindowExposed(form.Widget());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
     ProcessDeferred();
     text = Find(form, "Image1");
   }
