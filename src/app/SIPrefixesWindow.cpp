@@ -8,9 +8,14 @@ namespace app {
 namespace {
 
 void Build(ui::Form& form, WindowRegistry& registry) {
-  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785},
-                {.font = {"Times New Roman", 11}, .opaque = true, .richText = true,
-                 .accessibleDescription = "Table of SI prefixes"});
+  // Set field by field: GCC 12 takes the strings of a designated-initialised style here
+  // for uninitialised (-Wmaybe-uninitialized).
+  ui::LabelStyle table;
+  table.font = {"Times New Roman", 11};
+  table.opaque = true;
+  table.richText = true;
+  table.accessibleDescription = "Table of SI prefixes";
+  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
   ok.OnClick([&registry] { registry.Close(WindowId::SIPrefixes); });
