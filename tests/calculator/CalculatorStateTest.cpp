@@ -224,6 +224,8 @@ const Case kCases[] = {
       {"%", "0.5"}, {"2", "2."}, {"0", "20."}, {"0", "200."}, {"=", "1000."}}},
     {"PiDropsPendingOperation",
      {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"=", "3.141592654"}}},
+    {"NumberTypedOverPiIsTakenAsIt",
+     {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"7", "7."}, {"=", "7."}}},
     {"PiAsFirstOperand",
      {{"pi", "3.141592654"}, {"+", "3.141592654"}, {"1", "1."}, {"=", "4.141592654"}}},
     {"FunctionOnSecondOperand",
@@ -263,6 +265,11 @@ const Case kCases[] = {
     {"FunctionTwiceOnSecondOperand",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"^2", "9."}, {"^2", "81."}, {"=", "83."},
       {"+", "83."}, {"1", "1."}, {"=", "84."}}},
+    // A function key right after "%" works on the operand "%" counted: its result is
+    // the first operand, which "=" takes, and the pending "%" multiplies nothing.
+    {"FunctionAfterPercentMakesTheFirstOperand",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"5", "5."}, {"0", "50."},
+      {"%", "0.5"}, {"^2", "0.25"}, {"=", "0.25"}}},
     {"NumberTypedAfterPiIsTaken",
      {{"pi", "3.141592654"}, {"7", "7."}, {"+", "7."}, {"1", "1."}, {"=", "8."}}},
     {"NumberTypedAfterFunctionOnFirstOperandIsTaken",
