@@ -17,17 +17,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "QtBenchmark.h"
 
 #include "calculator/CalculatorState.h"
 #include "calculator/CalculatorWindow.h"
 #include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "numbers/NumericText.h"
-#include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
 
@@ -122,27 +121,12 @@ void BM_CalculatorState_TwoHundredThousandDigitsAndCopy(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatorState_TwoHundredThousandDigitsAndCopy)->Unit(benchmark::kMillisecond);
 
-class NoMessages final : public ui::MessageBox {
- public:
-  void Show(std::string_view, ui::MessageStyle, std::string_view) override {}
-};
-class NoClipboard final : public ui::Clipboard {
- public:
-  void SetText(std::string_view) override {}
-  std::string Text() const override { return {}; }
-};
-class NoShell final : public ui::Shell {
- public:
-  void OpenMainMenu() override {}
-  void EndProgram() override {}
-};
-
 // One typed "8" in the calculator's readout of 10,000 digits (and up to 10,000 more), shown
 // offscreen, with the repaint of the readout.
 void BM_CalculatorWindow_KeyAtTenThousandDigits(benchmark::State& state) {
-  NoMessages messages;
-  NoClipboard clipboard;
-  NoShell shell;
+  bench::NoMessages messages;
+  bench::NoClipboard clipboard;
+  bench::NoShell shell;
   calculator::CalculatorWindow window(messages, clipboard, shell);
   ui::Form form(window.Description());
   window.Build(form);
@@ -185,14 +169,4 @@ BENCHMARK(BM_CalculatorWindow_KeyAtTenThousandDigits)->Unit(benchmark::kMicrosec
 
 }  // namespace
 
-// The window benchmarks need a QApplication, on the offscreen platform unless another is
-// asked for.
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunInQApplication(argc, argv); }
