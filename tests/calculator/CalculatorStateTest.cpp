@@ -1,3 +1,6 @@
+// The calculator's rules, each as what the user sees after a sequence of keys: the
+// readout, the message, the clipboard text and the memory indicator.
+
 #include "calculator/CalculatorState.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // The calculator window through real widgets: mouse clicks on its keys, key events typed
 // at whatever has the focus, the message boxes, the clipboard, closing and reopening.
+// What the keys compute is the state's and is tested with it; these tests show that each
+// control and character reaches its key and that the window shows what the key returns.
 
 #include "calculator/CalculatorWindow.h"
 

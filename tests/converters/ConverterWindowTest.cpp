@@ -1,5 +1,6 @@
 // The converter windows as a user meets them: real windows offscreen, keys typed into the
-// boxes, buttons clicked with the mouse.
+// boxes, buttons clicked with the mouse. The conversions are the engine's and are tested
+// with it; here each window is shown to hand Enter, its boxes and the settings to it.
 
 #include <QAbstractButton>
 #include <QAccessible>
