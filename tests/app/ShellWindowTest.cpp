@@ -230,6 +230,28 @@ TEST_F(ShellTest, QuitInAConverterEndsAtOnceWithoutSavingSettings) {
   }
 }
 
+// Work still on its way when the program ends (a click queued behind Quit, a deferred
+// reopening) shows no window: none is built, and the main menu, hidden by Quit, stays
+// hidden.
+TEST_F(ShellTest, NothingOpensAfterTheProgramEnded) {
+  PassStartScreen();
+  QWidget* menu = FormOf(WindowId::MainMenu).Widget();
+  ClickButton(WindowId::MainMenu, "Command3");  // Quit
+  ASSERT_EQ(quitCalls, 1);
+  ASSERT_FALSE(menu->isVisible());
+  for (const WindowFacts& w : kWindows) {
+    if (w.id == WindowId::MainMenu) continue;
+    SCOPED_TRACE(w.name);
+    registry.Open(w.id);
+    EXPECT_FALSE(registry.IsOpen(w.id));
+  }
+  registry.OpenMainMenu();
+  ProcessDeferred();
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(registry.FormOf(WindowId::MainMenu)->Widget(), menu);
+  EXPECT_EQ(quitCalls, 1);
+}
+
 TEST_F(ShellTest, WindowsWithoutCloseBoxRefuseTheWindowManagersClose) {
   registry.Open(WindowId::StartScreen);
   CloseBox(WindowId::StartScreen);

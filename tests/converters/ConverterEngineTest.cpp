@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -15,6 +13,7 @@
 #include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "numbers/NumericText.h"
+#include "support/Deadline.h"
 
 namespace converters {
 namespace {
@@ -395,41 +394,31 @@ TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
   EXPECT_EQ(std::vector<double>(panel.Size() - 1, -1), tooShort) << "a count that does not fit";
 }
 
-// A pasted megabyte converts in no time: only the leading number is read.
+// A pasted megabyte converts as its leading number, without a hang (bench/LargeInputBench
+// times it).
 TEST(ConverterEngine, MegabyteTexts) {
   struct Case {
     const char* name;
     std::string text;
     const char* source;  // what the box shows after Enter
     const char* feet;
-    double budgetMs;
   };
   const Case cases[] = {
       {"a number followed by a megabyte of letters", "12" + std::string(1 << 20, 'x'), "12",
-       "1.00000", 1},
-      // These read the whole megabyte, and only must not hang (the budget allows for an
-      // unoptimised, sanitised build on a busy machine).
+       "1.00000"},
       {"a megabyte of blanks before the number", std::string(1 << 20, ' ') + "12", "12",
-       "1.00000", 10000},
-      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow", 10000},
+       "1.00000"},
+      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow"},
   };
   const ConverterPanel& panel = LengthTable().panels[0];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    double bestMs = 1e9;
-    std::vector<std::string> texts;
-    for (int run = 0; run < 3; ++run) {
-      texts.assign(panel.Size(), "");
-      texts[0] = c.text;
-      const auto start = std::chrono::steady_clock::now();
-      ConvertOnEnter(panel, texts, 0, kFive);
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - start;
-      bestMs = std::min(bestMs, took.count());
-    }
+    std::vector<std::string> texts(panel.Size());
+    texts[0] = c.text;
+    EXPECT_TRUE(
+        testing_support::EndsWithinHangDeadline([&] { ConvertOnEnter(panel, texts, 0, kFive); }));
     EXPECT_EQ(texts[0], c.source);
     EXPECT_EQ(texts[1], c.feet);
-    EXPECT_LT(bestMs, c.budgetMs);
   }
 }
 
