@@ -160,7 +160,7 @@ void AppendTable(std::string& out, const NamedUnit& source, std::string_view inp
 }
 
 struct JsonResult {
-  std::string unit;
+  std::string_view unit;
   std::string_view text;
   double value;
 };
@@ -342,6 +342,7 @@ struct Converter::Resolution {
   NamedUnit source;
   std::vector<NamedUnit> targets;  // the --to units, in order
   std::vector<int> boxes;          // their boxes in the source's panel
+  std::vector<std::string> names;  // how the output names them
 };
 
 Converter::Converter(const Request& request, const numbers::DisplaySettings& settings,
@@ -398,8 +399,10 @@ const Converter::Resolution& Converter::Resolve(std::string_view unit) {
     if (fitting.size() == 1) {
       resolution->source = fitting.front();
       resolution->targets = std::move(chosen);
-      for (const NamedUnit& target : resolution->targets)
+      for (const NamedUnit& target : resolution->targets) {
         resolution->boxes.push_back(static_cast<int>(target.unit.unit));
+        resolution->names.push_back(UnitName(target));
+      }
     } else if (fitting.empty()) {
       // Name the first --to that no reading of the unit fits.
       std::size_t t = 0;
@@ -453,7 +456,8 @@ int Converter::Convert(std::string_view value, std::string_view unit, std::strin
   const std::string scaled =
       source.Prefixed() ? ExactText(ScaleByPowerOfTen(*number, source.power)) : std::string();
   const std::string_view entry = source.Prefixed() ? std::string_view(scaled) : value;
-  const std::string input = numbers::GeneralText(*number);
+  // The source box's text after Enter, as the output names the value converted.
+  const auto input = [&] { return numbers::GeneralText(*number); };
 
   std::vector<std::string> beyond;  // the units shown as Overflow
   if (resolved.targets.empty()) {
@@ -463,33 +467,38 @@ int Converter::Convert(std::string_view value, std::string_view unit, std::strin
     texts[source.unit.unit] = std::string(entry);
     converters::ConvertOnEnter(panel, texts, box, m_pattern, values);
     if (m_request.json) {
+      std::vector<std::string> captions;
+      for (std::size_t j = 0; j < panel.Size(); ++j)
+        captions.push_back(UnitCaption(panel.units[j].caption));
       std::vector<JsonResult> results;
       for (std::size_t j = 0; j < panel.Size(); ++j)
-        results.push_back({UnitCaption(panel.units[j].caption), texts[j], values[j]});
-      AppendJson(out, source, input, results, m_layout);
+        results.push_back({captions[j], texts[j], values[j]});
+      AppendJson(out, source, input(), results, m_layout);
     } else {
-      AppendTable(out, source, input, texts);
+      AppendTable(out, source, input(), texts);
     }
     for (std::size_t j = 0; j < panel.Size(); ++j)
       if (!std::isfinite(values[j])) beyond.push_back(UnitCaption(panel.units[j].caption));
   } else {
-    std::vector<converters::BoxResult> boxes(resolved.boxes.size());
+    std::vector<converters::BoxResult>& boxes = m_boxes;
+    boxes.resize(resolved.boxes.size());
     converters::ConvertForBoxes(panel, entry, box, resolved.boxes, m_pattern, boxes);
-    std::vector<JsonResult> results;
     for (std::size_t t = 0; t < boxes.size(); ++t) {
       const NamedUnit& target = resolved.targets[t];
       if (target == source) {
         // The source's own text, as its box shows it after Enter.
-        boxes[t] = {input, *number};
+        boxes[t] = {input(), *number};
       } else if (target.Prefixed()) {
         boxes[t].value = ScaleByPowerOfTen(boxes[t].value, -target.power);
         boxes[t].text = numbers::FormatWithPattern(boxes[t].value, m_pattern);
       }
-      results.push_back({UnitName(target), boxes[t].text, boxes[t].value});
-      if (!std::isfinite(boxes[t].value)) beyond.push_back(UnitName(target));
+      if (!std::isfinite(boxes[t].value)) beyond.push_back(resolved.names[t]);
     }
     if (m_request.json) {
-      AppendJson(out, source, input, results, m_layout);
+      std::vector<JsonResult> results;
+      for (std::size_t t = 0; t < boxes.size(); ++t)
+        results.push_back({resolved.names[t], boxes[t].text, boxes[t].value});
+      AppendJson(out, source, input(), results, m_layout);
     } else {
       for (const converters::BoxResult& result : boxes) {
         out += result.text;

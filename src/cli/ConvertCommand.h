@@ -21,6 +21,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/UnitNames.h"
+#include "converters/ConverterEngine.h"
 #include "numbers/DisplaySettings.h"
 #include "numbers/SettingsDirectory.h"
 
@@ -93,6 +94,7 @@ class Converter {
   std::unordered_map<std::string, std::shared_ptr<const Resolution>> m_resolved;
   std::string m_lastUnit;
   std::shared_ptr<const Resolution> m_last;
+  std::vector<converters::BoxResult> m_boxes;  // kept from value to value
 };
 
 // `text` as a JSON string, in double quotes.

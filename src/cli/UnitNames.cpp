@@ -167,7 +167,7 @@ std::string UnitCaption(std::string_view caption) {
 }
 
 std::string UnitName(const NamedUnit& unit) {
-  return unit.Prefixed() ? std::string(unit.symbol) : UnitCaption(unit.unit.Rule().caption);
+  return unit.Prefixed() ? unit.symbol : UnitCaption(unit.unit.Rule().caption);
 }
 
 std::vector<std::string_view> SplitList(std::string_view list) {
@@ -204,8 +204,8 @@ UnitDirectory::UnitDirectory(std::span<const converters::ConverterWindowTable* c
   std::string key;
   const auto add = [&](std::string_view name, bool exactCase, std::string_view listed) {
     BuildKey(name, exactCase, folded, key);
-    m_names.push_back({key, exactCase ? FoldKey(key) : key, exactCase, m_units.size() - 1,
-                       kNone, std::string(listed)});
+    m_names.push_back({key, exactCase ? FoldKey(key) : std::string(), exactCase,
+                       m_units.size() - 1, kBox, std::string(listed)});
   };
   for (const converters::ConverterWindowTable* table : tables) {
     for (std::size_t p = 0; p < table->panels.size(); ++p) {
@@ -218,12 +218,16 @@ UnitDirectory::UnitDirectory(std::span<const converters::ConverterWindowTable* c
       }
     }
   }
-  m_index.reserve(m_names.size());
-  for (std::size_t n = 0; n < m_names.size(); ++n) m_index.emplace_back(m_names[n].key, n);
-  std::sort(m_index.begin(), m_index.end());
+  for (std::size_t unit = 0; unit < m_units.size(); ++unit)
+    if (!m_units[unit].Rule().prefixable.symbols.empty()) m_prefixable.push_back(unit);
 }
 
 std::vector<std::size_t> UnitDirectory::TableNames(std::string_view key) const {
+  std::call_once(m_indexMade, [this] {
+    m_index.reserve(m_names.size());
+    for (std::size_t n = 0; n < m_names.size(); ++n) m_index.emplace_back(m_names[n].key, n);
+    std::sort(m_index.begin(), m_index.end());
+  });
   std::vector<std::size_t> found;
   auto at = std::lower_bound(m_index.begin(), m_index.end(), key,
                              [](const auto& entry, std::string_view k) { return entry.first < k; });
@@ -239,85 +243,83 @@ bool UnitDirectory::Taken(std::string_view kept, std::string_view folded) const 
   return false;
 }
 
+void UnitDirectory::AddPrefixedNames(std::size_t unit, int prefix,
+                                     std::vector<Name>& names) const {
+  const converters::PrefixableUnit& base = m_units[unit].Rule().prefixable;
+  const std::string_view prefixSymbol =
+      prefix == kNoPrefix ? std::string_view() : converters::kSIPrefixes[prefix].symbol;
+  const std::string_view prefixName =
+      prefix == kNoPrefix ? std::string_view() : converters::kSIPrefixes[prefix].name;
+  const int power = (prefix == kNoPrefix ? 0 : converters::kSIPrefixes[prefix].power) - base.power;
+  if (power == 0) return;  // the box's own unit, named by its row
+
+  const std::vector<std::string_view> words = SplitList(base.names);
+  // A prefixed unit that a box of the same panel holds already ("kilometer" and so
+  // "km", "milliliter" and so "mL") is that box's unit.
+  std::size_t holder = unit;
+  int named = prefix;
+  for (const std::string_view word : words) {
+    for (const std::size_t n : TableNames(NameKey(std::string(prefixName) + std::string(word)))) {
+      const Name& name = m_names[n];
+      if (named != kBox && !name.exactCase && m_units[name.unit].SamePanel(m_units[unit])) {
+        holder = name.unit;
+        named = kBox;
+      }
+    }
+  }
+  // Names the tables hold keep their units: a prefix never takes one over.
+  const auto add = [&](std::string name, bool exactCase) {
+    std::string key = NameKey(name, exactCase);
+    std::string folded = exactCase ? FoldKey(key) : std::string();
+    if (Taken(key, exactCase ? folded : key)) return;
+    names.push_back({std::move(key), std::move(folded), exactCase, holder, named, std::move(name)});
+  };
+  for (const std::string_view symbol : SplitList(base.symbols))
+    add(std::string(prefixSymbol) + std::string(symbol), true);
+  if (named != kBox)
+    for (const std::string_view word : words) add(std::string(prefixName) + std::string(word), false);
+}
+
 const std::vector<UnitDirectory::Name>& UnitDirectory::PrefixedNames() const {
   std::call_once(m_prefixesMade, [this] {
-    for (std::size_t unit = 0; unit < m_units.size(); ++unit) MakePrefixes(unit);
+    for (const std::size_t unit : m_prefixable)
+      for (int prefix = kNoPrefix; prefix < static_cast<int>(std::size(converters::kSIPrefixes));
+           ++prefix)
+        AddPrefixedNames(unit, prefix, m_prefixedNames);
   });
   return m_prefixedNames;
 }
 
-void UnitDirectory::MakePrefixes(std::size_t unit) const {
-  const converters::PrefixableUnit& base = m_units[unit].Rule().prefixable;
-  const std::vector<std::string_view> symbols = SplitList(base.symbols);
-  const std::vector<std::string_view> words = SplitList(base.names);
-  if (symbols.empty()) return;
-
-  struct Form {
-    std::string_view symbol;
-    std::string_view name;
-    int power;
-  };
-  std::vector<Form> forms = {{"", "", 0}};  // the unit without a prefix
-  for (const converters::SIPrefix& prefix : converters::kSIPrefixes)
-    forms.push_back({prefix.symbol, prefix.name, prefix.power});
-
-  for (const Form& form : forms) {
-    const int power = form.power - base.power;
-    if (power == 0) continue;  // the box's own unit, named by its row
-    std::vector<std::string> formWords;
-    for (const std::string_view word : words)
-      formWords.push_back(std::string(form.name) + std::string(word));
-    std::vector<std::string> formSymbols;
-    for (const std::string_view symbol : symbols)
-      formSymbols.push_back(std::string(form.symbol) + std::string(symbol));
-
-    // A prefixed unit that a box of the same panel holds already ("kilometer" and so
-    // "km", "milliliter" and so "mL") is that box's unit.
-    std::size_t holder = kNone;
-    for (const std::string& word : formWords) {
-      for (const std::size_t n : TableNames(NameKey(word))) {
-        const Name& name = m_names[n];
-        if (holder == kNone && !name.exactCase && m_units[name.unit].SamePanel(m_units[unit]))
-          holder = name.unit;
-      }
-    }
-    std::size_t prefixed = kNone;
-    if (holder == kNone) {
-      m_prefixed.push_back(
-          {formSymbols.front(), formWords.empty() ? formSymbols.front() : formWords.front(),
-           unit, power});
-      prefixed = m_prefixed.size() - 1;
-    }
-    // Names the tables hold keep their units: a prefix never takes one over.
-    const auto add = [&](const std::string& name, bool exactCase) {
-      std::string key = NameKey(name, exactCase);
-      std::string folded = exactCase ? FoldKey(key) : key;
-      if (Taken(key, folded)) return;
-      m_prefixedNames.push_back({std::move(key), std::move(folded), exactCase,
-                                 holder == kNone ? unit : holder, prefixed, name});
-    };
-    for (const std::string& symbol : formSymbols) add(symbol, true);
-    if (holder == kNone)
-      for (const std::string& word : formWords) add(word, false);
-  }
-}
-
 NamedUnit UnitDirectory::Named(const Name& name) const {
-  if (name.prefixed == kNone) return {m_units[name.unit]};
-  const Prefixed& prefixed = m_prefixed[name.prefixed];
-  return {m_units[prefixed.unit], prefixed.power, prefixed.symbol, prefixed.word};
+  if (name.prefix == kBox) return {m_units[name.unit]};
+  const UnitRef& unit = m_units[name.unit];
+  const converters::PrefixableUnit& base = unit.Rule().prefixable;
+  NamedUnit named{unit, -base.power, {}, {}};
+  if (name.prefix != kNoPrefix) {
+    const converters::SIPrefix& prefix = converters::kSIPrefixes[name.prefix];
+    named.power += prefix.power;
+    named.symbol = prefix.symbol;
+    named.word = prefix.name;
+  }
+  named.symbol += SplitList(base.symbols).front();
+  const std::vector<std::string_view> words = SplitList(base.names);
+  named.word += words.empty() ? SplitList(base.symbols).front() : words.front();
+  return named;
 }
 
 std::vector<NamedUnit> UnitDirectory::PrefixedUnits() const {
-  PrefixedNames();
   std::vector<NamedUnit> units;
-  for (const Prefixed& prefixed : m_prefixed)
-    units.push_back({m_units[prefixed.unit], prefixed.power, prefixed.symbol, prefixed.word});
+  for (const Name& name : PrefixedNames()) {
+    if (name.prefix == kBox) continue;
+    NamedUnit unit = Named(name);
+    if (std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(std::move(unit));
+  }
   return units;
 }
 
-// A conversion looks up a name or two and ends; most are the tables' own, found through
-// their index, and only a name that is none of them makes and scans the prefixed ones.
+// A conversion looks up a name or two and ends; most are the tables' own, and a scan of
+// their keys costs less than an index would to make. A prefixed name is looked for among those of the prefixes it starts with
+// alone, and only a name that finds nothing makes them all.
 Lookup UnitDirectory::Find(std::string_view name) const {
   std::string folded;
   std::string kept;
@@ -326,26 +328,38 @@ Lookup UnitDirectory::Find(std::string_view name) const {
   Lookup found;
   if (key.empty()) return found;
   const auto take = [&](const Name& candidate) {
-    const NamedUnit unit = Named(candidate);
+    NamedUnit unit = Named(candidate);
     if (std::find(found.units.begin(), found.units.end(), unit) == found.units.end())
-      found.units.push_back(unit);
+      found.units.push_back(std::move(unit));
+  };
+  const auto matches = [&](const Name& candidate) {
+    return candidate.exactCase ? candidate.key == kept : candidate.key == key;
   };
 
-  std::vector<std::size_t> matches;
-  for (const std::size_t n : TableNames(kept))
-    if (m_names[n].exactCase) matches.push_back(n);
-  for (const std::size_t n : TableNames(key))
-    if (!m_names[n].exactCase) matches.push_back(n);
-  std::sort(matches.begin(), matches.end());
-  for (const std::size_t n : matches) take(m_names[n]);
+  for (const Name& candidate : m_names)
+    if (matches(candidate)) take(candidate);
   if (!found.units.empty()) return found;
 
-  const std::vector<Name>& prefixedNames = PrefixedNames();
-  for (const Name& candidate : prefixedNames)
-    if (candidate.exactCase ? candidate.key == kept : candidate.key == key) take(candidate);
+  // The prefixes' symbols as keys: "u" for "µ".
+  static const std::vector<std::string> prefixKeys = [] {
+    std::vector<std::string> keys;
+    for (const converters::SIPrefix& prefix : converters::kSIPrefixes)
+      keys.push_back(NameKey(prefix.symbol, true));
+    return keys;
+  }();
+  std::vector<Name> prefixed;
+  for (int prefix = kNoPrefix; prefix < static_cast<int>(prefixKeys.size()); ++prefix) {
+    if (prefix != kNoPrefix && !kept.starts_with(prefixKeys[prefix]) &&
+        !key.starts_with(converters::kSIPrefixes[prefix].name))
+      continue;
+    prefixed.clear();
+    for (const std::size_t unit : m_prefixable) AddPrefixedNames(unit, prefix, prefixed);
+    for (const Name& candidate : prefixed)
+      if (matches(candidate)) take(candidate);
+  }
   if (!found.units.empty()) return found;
 
-  for (const std::vector<Name>* names : {&m_names, &prefixedNames}) {
+  for (const std::vector<Name>* names : {&m_names, &PrefixedNames()}) {
     for (const Name& candidate : *names) {
       if (!candidate.exactCase || candidate.folded != key) continue;
       if (std::none_of(found.otherCase.begin(), found.otherCase.end(),
@@ -371,21 +385,22 @@ std::vector<NameSuggestion> UnitDirectory::Closest(std::string_view name,
   for (const Name& candidate : PrefixedNames()) candidates.push_back(&candidate);
   for (const Name* pointer : candidates) {
     const Name& candidate = *pointer;
-    std::size_t slips = Distance(key, candidate.folded, allowed);
+    const std::string& folded = Folded(candidate);
+    std::size_t slips = Distance(key, folded, allowed);
     // The start of a longer name ("nautical", "cubic") comes after every slip.
     if (slips > allowed) {
-      if (key.size() < 4 || !candidate.folded.starts_with(key)) continue;
+      if (key.size() < 4 || !folded.starts_with(key)) continue;
       slips = allowed + 1;
     }
     // The best name of each unit: fewest slips, then the shorter name.
     const auto same = [&](const Best& b) {
-      return b.name->unit == candidate.unit && b.name->prefixed == candidate.prefixed;
+      return b.name->unit == candidate.unit && b.name->prefix == candidate.prefix;
     };
     const auto known = std::find_if(best.begin(), best.end(), same);
     if (known == best.end()) {
       best.push_back({&candidate, slips});
     } else if (slips < known->slips ||
-               (slips == known->slips && candidate.folded.size() < known->name->folded.size())) {
+               (slips == known->slips && folded.size() < Folded(*known->name).size())) {
       *known = {&candidate, slips};
     }
   }

@@ -42,9 +42,9 @@ struct UnitRef {
 // names ("hPa" is 10^2 of the Pascals box, "Wh" 10^-3 of the Kilowatt-hours box).
 struct NamedUnit {
   UnitRef unit;
-  int power = 0;            // a value in this unit times 10^power is one in the box's unit
-  std::string_view symbol;  // of a prefixed unit: "hPa", "µs"; empty for a box's own unit
-  std::string_view word;    // of a prefixed unit: "hectopascal"
+  int power = 0;       // a value in this unit times 10^power is one in the box's unit
+  std::string symbol;  // of a prefixed unit: "hPa", "µs"; empty for a box's own unit
+  std::string word;    // of a prefixed unit: "hectopascal"
 
   bool Prefixed() const { return !symbol.empty(); }
   bool operator==(const NamedUnit& other) const {
@@ -111,40 +111,42 @@ class UnitDirectory {
   std::vector<std::string> AllNames(std::span<const NamedUnit> only = {}) const;
 
  private:
-  // A prefixed unit: owns the texts its NamedUnit shows.
-  struct Prefixed {
-    std::string symbol;
-    std::string word;
-    std::size_t unit;  // index into m_units
-    int power;
-  };
   // A name a unit answers to.
   struct Name {
-    std::string key;       // folded for a name, case kept for a symbol
-    std::string folded;    // the key with letter case folded
-    bool exactCase;        // a symbol
-    std::size_t unit;      // index into m_units
-    std::size_t prefixed;  // index into m_prefixed, or kNone for the box's own unit
-    std::string listed;    // as spelled; empty for the unit's caption
+    std::string key;     // folded for a name, case kept for a symbol
+    std::string folded;  // for a symbol, its key with letter case folded
+    bool exactCase;      // a symbol
+    std::size_t unit;    // the box, an index into m_units
+    // The box's own unit (kBox), or the prefixable unit of box `unit` with no prefix
+    // (kNoPrefix) or with converters::kSIPrefixes[prefix].
+    int prefix;
+    std::string listed;  // as spelled; empty for the unit's caption
   };
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr int kBox = -2;
+  static constexpr int kNoPrefix = -1;
 
+  static const std::string& Folded(const Name& name) {
+    return name.exactCase ? name.folded : name.key;
+  }
   NamedUnit Named(const Name& name) const;
-  // The tables' names with this key, in table order.
+  // The tables' names with this key, in table order, through an index made when first
+  // needed.
   std::vector<std::size_t> TableNames(std::string_view key) const;
   // Whether a name of the tables holds a key: as a symbol `kept`, as a name `folded`.
   bool Taken(std::string_view kept, std::string_view folded) const;
-  // The prefixed units and their names, made the first time a name needs them: most runs
-  // find their units in the tables.
+  // The names of box `unit`'s prefixable unit with prefix `prefix` (or kNoPrefix) that
+  // no name of the tables holds, appended to `names`.
+  void AddPrefixedNames(std::size_t unit, int prefix, std::vector<Name>& names) const;
+  // Every prefixed name, made the first time it is needed (for suggestions and lists).
   const std::vector<Name>& PrefixedNames() const;
-  void MakePrefixes(std::size_t unit) const;
 
   std::vector<UnitRef> m_units;
   std::vector<Name> m_names;  // the tables' own, in table order
   // (key, index into m_names), sorted
-  std::vector<std::pair<std::string_view, std::size_t>> m_index;
+  mutable std::once_flag m_indexMade;
+  mutable std::vector<std::pair<std::string_view, std::size_t>> m_index;
+  std::vector<std::size_t> m_prefixable;  // the boxes with a prefixable unit
   mutable std::once_flag m_prefixesMade;
-  mutable std::vector<Prefixed> m_prefixed;
   mutable std::vector<Name> m_prefixedNames;
 };
 

@@ -24,7 +24,7 @@ double ParseNumber(std::string_view text);
 std::optional<double> ParseWholeNumber(std::string_view text);
 
 // How much of `text` the number at its start takes, blanks before it included, by the
-// rules of ParseNumber: 4 for "12.5kg", 6 for "1.5e3m" and 2 for "5em" (an exponent
+// rules of ParseNumber: 4 for "12.5kg", 5 for "1.5e3m" and 1 for "5em" (an exponent
 // counts only with digits); 0 when the text does not begin with a number.
 std::size_t NumberLength(std::string_view text);
 
