@@ -11,7 +11,7 @@
 namespace cli {
 namespace {
 
-// Input is read, and output written, in blocks of this size.
+// Output is written in blocks of this size.
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -141,11 +141,13 @@ class BatchRun {
 int RunBatch(const Prepared& prepared, const UnitDirectory& directory, int input, int output,
              int errors, bool flushEachLine) {
   BatchRun run(prepared, directory, output, errors, flushEachLine);
-  std::string pending;  // a line begun in one block and ended in a later one
+  // An unfinished line at the start, and what is read after it; a line that fills it all
+  // is too long, and the rest of it is passed over as it comes.
+  char block[kMaxLine + 1];
+  std::size_t kept = 0;
   bool tooLong = false;
-  char block[kBlock];
   for (;;) {
-    const ssize_t got = read(input, block, sizeof block);
+    const ssize_t got = read(input, block + kept, sizeof block - kept);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -154,31 +156,19 @@ int RunBatch(const Prepared& prepared, const UnitDirectory& directory, int input
       return std::max(run.Worst(), kFailure);
     }
     if (got == 0) break;
-    std::string_view rest(block, static_cast<std::size_t>(got));
+    std::string_view rest(block, kept + static_cast<std::size_t>(got));
     for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
          rest.remove_prefix(end + 1)) {
-      const std::string_view piece = rest.substr(0, end);
-      bool written;
-      if (pending.empty() && !tooLong) {
-        written = run.Line(piece, piece.size() > kMaxLine);
-      } else {
-        if (!tooLong) pending.append(piece.substr(0, kMaxLine + 1 - pending.size()));
-        written = run.Line(pending, tooLong || pending.size() > kMaxLine);
-        pending.clear();
-        tooLong = false;
-      }
-      if (!written) return run.Worst();
+      if (!run.Line(rest.substr(0, end), tooLong)) return run.Worst();
+      tooLong = false;
     }
-    if (!tooLong) {
-      pending.append(rest.substr(0, std::min(rest.size(), kMaxLine + 1 - pending.size())));
-      if (pending.size() > kMaxLine) {
-        pending.clear();
-        tooLong = true;
-      }
-    }
+    if (rest.size() == sizeof block) tooLong = true;
+    kept = tooLong ? 0 : rest.size();
+    std::memmove(block, rest.data(), kept);
   }
   // The last line, when nothing ends it.
-  if ((!pending.empty() || tooLong) && !run.Line(pending, tooLong)) return run.Worst();
+  if ((kept > 0 || tooLong) && !run.Line(std::string_view(block, kept), tooLong))
+    return run.Worst();
   run.Flush();
   return run.Worst();
 }

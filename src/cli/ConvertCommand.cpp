@@ -616,10 +616,12 @@ windows do, and prints the text each unit's box shows.
   --scientific          show scientific notation (--no-scientific: plain)
   --no-trailing-zeroes  drop trailing zeroes past the first decimal (--trailing-zeroes)
   --pattern PATTERN     show results through a display pattern as settings.qu holds it
-  --config-dir DIR      read DIR/settings.qu ("--config-dir ." for the current directory)
-  --user-config         read the settings the desktop program saves (the default):
+  --user-config         read the settings the program saves when started from the
+                        applications menu (the default):
                         $XDG_CONFIG_HOME/quantora/settings.qu, or
                         ~/.config/quantora/settings.qu
+  --config-dir DIR      read DIR/settings.qu instead ("--config-dir ." for the one in
+                        the current directory)
   --unbuffered          with "-", write each line's output as soon as it is converted
   --list                list the quantities, their units and the names each answers to
   --list --json         the same as JSON
@@ -634,7 +636,7 @@ follow it directly ("5ft", "-40°C"). UNIT is a unit's name as its window shows 
 ("metre", "km per hour") or a symbol, matched in its letter case ("km", "Mm", "kWh",
 "°C", "Cal"); it may be several words. SI prefixes combine with the SI units: "hPa",
 "MeV", "kilojoule". Without display options the settings file decides, as it does for
-the windows; one in the current directory is read only with --config-dir ..
+the windows; a settings.qu in the current directory counts only with "--config-dir .".
 
 With "-" for VALUE, the values come from standard input, one a line: "VALUE" (the UNIT
 given applies) or "VALUE UNIT". Each line's output follows in order (with --json, one

@@ -98,6 +98,15 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
       {"a line longer than any unit", {"-", "mi", "--to", "km"},
        "1 " + std::string(70000, 'x') + "\n2\n", 2, "\n3.21869\n",
        "quantora-convert: line 1: longer than 65536 bytes\n"},
+      {"lines of 65536 bytes and one more", {"-", "--to", "km"},
+       "1 " + std::string(65534, 'x') + "\n2 " + std::string(65535, 'x') + "\n3 mi", 2,
+       "\n\n4.82803\n",
+       "quantora-convert: line 1: unknown unit \"" + std::string(40, 'x') +
+           "...\"; quantora-convert --list shows every unit and its names\n"
+           "quantora-convert: line 2: longer than 65536 bytes\n"},
+      {"a long line that ends the input", {"-", "mi", "--to", "km"},
+       "1\n" + std::string(200000, '7'), 2, "1.60934\n\n",
+       "quantora-convert: line 2: longer than 65536 bytes\n"},
       {"a control character in a line", {"-", "--to", "km"}, "1 m\x1b[2J\n", 2, "\n",
        "quantora-convert: line 1: unknown unit \"m?[2J\"; quantora-convert --list shows every "
        "unit and its names\n"},

@@ -1,11 +1,25 @@
-// Many values through one process, as a pipeline sends them: quantora-convert with "-"
-// reading one value a line from standard input, against Debian's `units -t` reading the
-// same conversions (a "VALUE UNIT" line and the unit wanted, for each). Reports the time
-// per line and the peak resident memory of the process, at 10^4 and 10^6 lines, so that
-// memory that grows with the input shows. Goals: at least ten times the lines per second
-// of units, and the same memory for 10^6 lines as for 10^4.
+// quantora-convert as a user waits for it, spawned as a shell spawns it, against Debian's
+// units(1) doing the same:
 //
-//   ConvertBatchBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// - Start-up: one conversion, from spawning the process until it has exited, for
+//   `quantora-convert 1 mile --to km`, `units -t '1 mile' km` and /bin/true, the least
+//   any process costs. Goals: at most half the time of units, and within 2 ms of
+//   /bin/true. The three run interleaved in random order, each repetition a batch of
+//   runs, so that a busy moment of the machine falls on all of them alike; compare the
+//   medians:
+//
+//     ConvertBench --benchmark_filter=start --benchmark_enable_random_interleaving=true
+//                  --benchmark_repetitions=30 --benchmark_report_aggregates_only=true
+//
+// - Many values through one process, as a pipeline sends them: quantora-convert with "-"
+//   reading one value a line from standard input, against `units -t` reading the same
+//   conversions (a "VALUE UNIT" line and the unit wanted, for each). Reports the time
+//   per line and the peak resident memory of the process, at 10^4 and 10^6 lines, so
+//   that memory that grows with the input shows. Goals: at least ten times the lines per
+//   second of units, and the same memory for 10^6 lines as for 10^4:
+//
+//     ConvertBench --benchmark_filter=lines --benchmark_repetitions=5
+//                  --benchmark_report_aggregates_only=true
 //
 // QUANTORA_CONVERT in the environment names another quantora-convert to time.
 
@@ -91,7 +105,16 @@ Run RunOnce(const std::vector<std::string>& command, const fs::path& input) {
   return run;
 }
 
-void Batch(benchmark::State& state, std::vector<std::string> command, fs::path input, int lines) {
+void Start(benchmark::State& state, std::vector<std::string> command) {
+  for (auto _ : state) {
+    if (!RunOnce(command, "/dev/null").ok) {
+      state.SkipWithError(("failed: " + command.front()).c_str());
+      return;
+    }
+  }
+}
+
+void Lines(benchmark::State& state, std::vector<std::string> command, fs::path input, int lines) {
   long peak = 0;
   for (auto _ : state) {
     const Run run = RunOnce(command, input);
@@ -129,21 +152,36 @@ int main(int argc, char** argv) {
     fs::path input;
     int lines;
   } runs[] = {
-      {"quantora-convert - mile --to km, 10^4 values", {program, "-", "mile", "--to", "km"},
+      {"lines: quantora-convert - mile --to km, 10^4 values", {program, "-", "mile", "--to", "km"},
        fewValues, kFew},
-      {"quantora-convert - mile --to km, 10^6 values", {program, "-", "mile", "--to", "km"},
+      {"lines: quantora-convert - mile --to km, 10^6 values", {program, "-", "mile", "--to", "km"},
        manyValues, kMany},
-      {"quantora-convert - --to km, 10^6 'VALUE mile' lines", {program, "-", "--to", "km"},
+      {"lines: quantora-convert - --to km, 10^6 'VALUE mile' lines", {program, "-", "--to", "km"},
        manyWithUnit, kMany},
-      {"quantora-convert --json - mile --to km, 10^6 values",
+      {"lines: quantora-convert --json - mile --to km, 10^6 values",
        {program, "--json", "-", "mile", "--to", "km"}, manyValues, kMany},
-      {"quantora-convert - mile (every unit), 10^4 values", {program, "-", "mile"}, fewValues,
+      {"lines: quantora-convert - mile (every unit), 10^4 values", {program, "-", "mile"}, fewValues,
        kFew},
-      {"units -t, 10^5 'VALUE mile' and 'km' pairs", {"units", "-t"}, unitsPairs, kMany / 10},
+      {"lines: units -t, 10^5 'VALUE mile' and 'km' pairs", {"units", "-t"}, unitsPairs, kMany / 10},
   };
   for (const auto& r : runs) {
-    benchmark::RegisterBenchmark(r.name, Batch, r.command, r.input, r.lines)
+    benchmark::RegisterBenchmark(r.name, Lines, r.command, r.input, r.lines)
         ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+
+  const struct {
+    const char* name;
+    std::vector<std::string> command;
+  } starts[] = {
+      {"start: quantora-convert 1 mile --to km", {program, "1", "mile", "--to", "km"}},
+      {"start: units -t '1 mile' km", {"units", "-t", "1 mile", "km"}},
+      {"start: /bin/true", {"/bin/true"}},
+  };
+  for (const auto& s : starts) {
+    benchmark::RegisterBenchmark(s.name, Start, s.command)
+        ->Iterations(20)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
