@@ -104,12 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kStart = "quantora-convert: line ";
     if (!error.starts_with(kStart)) Fail("an error names its line", Quoted(error));
     const std::size_t number = std::stoul(std::string(error.substr(kStart.size(), 12)));
-    if (number == 0 || number > inputLines) Fail("an error names a line of the input", Quoted(error));
+    if (number == 0 || number > inputLines)
+      Fail("an error names a line of the input", Quoted(error));
     for (const char c : error) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x20 || byte == 0x7F) Fail("an error is one printable line", Quoted(error));
     }
   }
-  if ((status == 0) != reported.empty()) Fail("errors are told exactly when the status says so", Quoted(input));
+  if ((status == 0) != reported.empty())
+    Fail("errors are told exactly when the status says so", Quoted(input));
   return 0;
 }

@@ -51,11 +51,21 @@ class BatchRun {
 
   int Worst() const { return m_worst; }
 
+  // Whether the command line's own names can convert anything, said when they cannot.
+  bool NamesConvert() {
+    const std::string error = m_converter.NamesError();
+    if (error.empty()) return true;
+    Report(error);
+    m_worst = kUsage;
+    return false;
+  }
+
   // One line of input, without its line feed; `tooLong` when it was cut at kMaxLine.
   // False when the output can no longer be written.
   bool Line(std::string_view line, bool tooLong) {
     ++m_number;
-    if (m_number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (m_number == 1 && line.starts_with(kByteOrderMark))
+      line.remove_prefix(kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (tooLong) {
       Refuse("longer than " + std::to_string(kMaxLine) + " bytes");
@@ -141,6 +151,8 @@ class BatchRun {
 int RunBatch(const Prepared& prepared, const UnitDirectory& directory, int input, int output,
              int errors, bool flushEachLine) {
   BatchRun run(prepared, directory, output, errors, flushEachLine);
+  // A wrong UNIT or --to on the command line is said at once, not on every line.
+  if (!run.NamesConvert()) return run.Worst();
   // An unfinished line at the start, and what is read after it; a line that fills it all
   // is too long, and the rest of it is passed over as it comes.
   char block[kMaxLine + 1];

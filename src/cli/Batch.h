@@ -19,7 +19,8 @@ inline constexpr std::size_t kMaxLine = 64 * 1024;
 // and its error to `errors` as "quantora-convert: line N: ...". `flushEachLine` writes
 // every line's output before the next line is read; otherwise output goes in blocks.
 // Returns the worst status of any line, or kFailure when the input cannot be read or
-// the output written.
+// the output written. A UNIT or --to of the command line that names no unit is a usage
+// error before anything is read.
 int RunBatch(const Prepared& prepared, const UnitDirectory& directory, int input, int output,
              int errors, bool flushEachLine);
 

@@ -66,7 +66,8 @@ std::string UnknownUnit(std::string_view name, const Lookup& lookup,
 }
 
 std::string Ambiguous(std::string_view name, const std::vector<NamedUnit>& units) {
-  return text::Quote(name) + " names units of more than one quantity: " + DescribeAll(units, " and ") +
+  return text::Quote(name) +
+         " names units of more than one quantity: " + DescribeAll(units, " and ") +
          "; give the unit's full name";
 }
 
@@ -190,7 +191,8 @@ void AppendJson(std::string& out, const NamedUnit& source, std::string_view inpu
 }
 
 // Words filled into lines of at most `width` characters, each line indented by `indent`.
-std::string Fill(const std::vector<std::string>& words, std::size_t width, std::string_view indent) {
+std::string Fill(const std::vector<std::string>& words, std::size_t width,
+                 std::string_view indent) {
   std::string out;
   std::size_t column = 0;
   for (const std::string& word : words) {
@@ -354,6 +356,15 @@ Converter::Converter(const Request& request, const numbers::DisplaySettings& set
 
 std::size_t Converter::LinesPerValue() const {
   return m_request.to.empty() ? 1 : m_request.to.size();
+}
+
+std::string Converter::NamesError() {
+  if (!m_request.unit.empty()) return Resolve(m_request.unit).error;
+  for (const std::string& to : m_request.to) {
+    const Lookup found = m_directory.Find(to);
+    if (found.units.empty()) return UnknownUnit(to, found, m_directory);
+  }
+  return {};
 }
 
 const Converter::Resolution& Converter::Resolve(std::string_view unit) {

@@ -82,6 +82,10 @@ class Converter {
   // How many lines of standard output one value gives with --to (a table's vary).
   std::size_t LinesPerValue() const;
 
+  // Why the request's own names cannot convert anything (its UNIT, or a --to unit no
+  // unit could be converted to); empty when they can.
+  std::string NamesError();
+
  private:
   struct Resolution;
   const Resolution& Resolve(std::string_view unit);

@@ -277,7 +277,8 @@ void UnitDirectory::AddPrefixedNames(std::size_t unit, int prefix,
   for (const std::string_view symbol : SplitList(base.symbols))
     add(std::string(prefixSymbol) + std::string(symbol), true);
   if (named != kBox)
-    for (const std::string_view word : words) add(std::string(prefixName) + std::string(word), false);
+    for (const std::string_view word : words)
+      add(std::string(prefixName) + std::string(word), false);
 }
 
 const std::vector<UnitDirectory::Name>& UnitDirectory::PrefixedNames() const {
@@ -312,14 +313,16 @@ std::vector<NamedUnit> UnitDirectory::PrefixedUnits() const {
   for (const Name& name : PrefixedNames()) {
     if (name.prefix == kBox) continue;
     NamedUnit unit = Named(name);
-    if (std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(std::move(unit));
+    if (std::find(units.begin(), units.end(), unit) == units.end())
+      units.push_back(std::move(unit));
   }
   return units;
 }
 
 // A conversion looks up a name or two and ends; most are the tables' own, and a scan of
-// their keys costs less than an index would to make. A prefixed name is looked for among those of the prefixes it starts with
-// alone, and only a name that finds nothing makes them all.
+// their keys costs less than an index would to make. A prefixed name is looked for
+// among the names of the prefixes it starts with alone, and only a name that finds
+// nothing makes them all, for the symbols it may be in another letter case.
 Lookup UnitDirectory::Find(std::string_view name) const {
   std::string folded;
   std::string kept;

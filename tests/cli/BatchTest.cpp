@@ -95,6 +95,14 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
        "Temperature, from 0 Kelvin:\n  Centigrade  -273.15000\n  Kelvin         0\n"
        "  Fahrenheit  -459.67000\n  Rankine        0.00000\n", ""},
       {"an empty stream", {"-", "mi", "--to", "km"}, "", 0, "", ""},
+      {"a UNIT that names no unit, said once", {"-", "xyzzy", "--to", "km"}, "1\n2\n", 2, "",
+       "quantora-convert: " + std::string(unknown) + "\n"},
+      {"a --to that names no unit, said once", {"-", "--to", "MM"}, "1 m\n", 2, "",
+       "quantora-convert: unknown unit \"MM\": symbols keep their letter case; did you mean "
+       "\"mm\" (Millimeters, Length) or \"Mm\" (megameter, Length)?\n"},
+      {"a UNIT and a --to of two quantities, said once", {"-", "kg", "--to", "km"}, "1\n", 2, "",
+       "quantora-convert: cannot convert Kilograms (Mass) to Kilometers (Length): not the same "
+       "quantity\n"},
       {"a line longer than any unit", {"-", "mi", "--to", "km"},
        "1 " + std::string(70000, 'x') + "\n2\n", 2, "\n3.21869\n",
        "quantora-convert: line 1: longer than 65536 bytes\n"},

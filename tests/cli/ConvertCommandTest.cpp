@@ -481,9 +481,9 @@ TEST_F(ConvertCommandTest, HelpAndVersionReadNoFile) {
   const Outcome help = RunArgs({"--help"});
   EXPECT_EQ(kSuccess, help.status);
   EXPECT_EQ(0u, help.out.find("Usage: quantora-convert [OPTION]... VALUE UNIT\n"));
-  for (const char* said : {"--list --json", "--user-config", "$XDG_CONFIG_HOME/quantora/settings.qu",
-                           "~/.config/quantora/settings.qu", "--config-dir .", "--unbuffered",
-                           "\"line N: ...\""})
+  for (const char* said :
+       {"--list --json", "--user-config", "$XDG_CONFIG_HOME/quantora/settings.qu",
+        "~/.config/quantora/settings.qu", "--config-dir .", "--unbuffered", "\"line N: ...\""})
     EXPECT_NE(std::string::npos, help.out.find(said)) << said;
   EXPECT_EQ(0u, RunArgs({"--version"}).out.find("quantora-convert 9.9\nLicense GPL-3.0-or-later"));
 }

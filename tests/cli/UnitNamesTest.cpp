@@ -23,7 +23,8 @@ namespace {
 
 // "Length: Meters", "Length: Meters x 10^6"
 std::string Describe(const NamedUnit& unit) {
-  std::string text = std::string(unit.unit.Quantity()) + ": " + UnitCaption(unit.unit.Rule().caption);
+  std::string text =
+      std::string(unit.unit.Quantity()) + ": " + UnitCaption(unit.unit.Rule().caption);
   if (unit.power != 0) text += " x 10^" + std::to_string(unit.power);
   return text;
 }

@@ -14,7 +14,8 @@ TEST(TerminalTextTest, QuotesPrintableTextAsItIs) {
   EXPECT_EQ("\"km\"", Quote("km"));
   EXPECT_EQ("\"\"", Quote(""));
   EXPECT_EQ("'a b'", Quote("a b", 40, '\''));
-  EXPECT_EQ("\"\u00B0C \u00B5m \u00C5 \u2103 \U0001F600\"", Quote("\u00B0C \u00B5m \u00C5 \u2103 \U0001F600"))
+  EXPECT_EQ("\"\u00B0C \u00B5m \u00C5 \u2103 \U0001F600\"",
+            Quote("\u00B0C \u00B5m \u00C5 \u2103 \U0001F600"))
       << "UTF-8 of two, three and four bytes";
 }
 
