@@ -235,6 +235,20 @@ TEST(ParseWholeNumberTest, ReadsAMegabyteNumberAndRefusesAMegabyteTail) {
 // ---------------------------------------------------------------------------------------
 // GeneralText
 
+TEST(NumberLengthTest, MeasuresTheLeadingNumberByParseNumbersRules) {
+  struct Case {
+    const char* text;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"12.5kg", 4},  {"1.5e3m", 5},   {"5em", 1},    {"5E", 1},     {"2E+", 1},
+      {"-40°C", 3},   {"  7 ft", 3},   {".5m", 2},    {"5.", 2},     {"1e-3s", 4},
+      {"", 0},        {"abc", 0},      {"-", 0},      {".", 0},      {"Overflow", 0},
+      {"12", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.length, numbers::NumberLength(c.text)) << c.text;
+}
+
 TEST(GeneralTextTest, WritesFifteenSignificantDigitsTheGeneralWay) {
   struct Case {
     const char* name;
