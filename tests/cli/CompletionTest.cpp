@@ -160,7 +160,9 @@ TEST(CompletionTest, OffersOnlyTheUnitsOfTheTypedQuantity) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Words(c.words));
     EXPECT_TRUE(Offers(c.words, c.offered));
-    if (!c.notOffered.empty()) EXPECT_FALSE(Offers(c.words, c.notOffered));
+    if (!c.notOffered.empty()) {
+      EXPECT_FALSE(Offers(c.words, c.notOffered));
+    }
   }
 }
 

@@ -293,8 +293,9 @@ TEST_F(ConvertCommandTest, ReadsTheSettingsTheDesktopProgramSavesOrTheConfigDire
   fs::remove(ConfigDirectory() / "settings.qu");
   WriteFile(ConfigDirectory() / "settings.qu", "\"0.0\",1,0,1\r\n");
   fs::permissions(ConfigDirectory() / "settings.qu", fs::perms::none);
-  if (ReadFile(ConfigDirectory() / "settings.qu").empty())  // root reads it all the same
+  if (ReadFile(ConfigDirectory() / "settings.qu").empty()) {  // root reads it all the same
     EXPECT_EQ("1.60934\n", km()) << "an unreadable file";
+  }
 
   EXPECT_EQ("error 1: --config-dir \"" + (Here() / "missing").string() +
                 "\": No such file or directory",
