@@ -62,7 +62,7 @@ const std::string& PrefixTableHtml() {
         "<p align=\"center\" style=\"margin-top:0px; margin-bottom:8px\">"
         "<b>Prefixes and Their Symbols in the SI System</b></p>"
         "<table align=\"center\" cellspacing=\"0\" cellpadding=\"1\">";
-    for (const converters::SIPrefix& row : converters::kSIPrefixes) {
+    for (const converters::SIPrefix& row : converters::kSIPrefixTable) {
       out += "<tr><td style=\"padding-right:26px\">10";
       if (row.power != 1) {  // ten itself has no exponent
         out += "<sup>";

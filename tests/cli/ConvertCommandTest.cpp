@@ -435,7 +435,7 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
         "  Picas\n", "  Pound/square inch   psi, ", "  Kilocalories        food calorie, "
         "large calorie, kcal, Cal\n", "Names match in any letter case; symbols (km, Mg, Pa, "
         "kWh, Cal) only as written.", " m, g, s, l, L, J, eV, Wh, W, bar and Pa ",
-        " T tera, G giga,", " µ or u micro, ", " a atto.\n"})
+        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.\n"})
     EXPECT_NE(std::string::npos, list.out.find(line)) << line;
 
   const Outcome json = RunArgs({"--list", "--json"});
@@ -447,8 +447,8 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
                           "\"symbols\": [\"kWh\", \"kW·h\"], \"prefixable\": {\"symbols\": "
                           "[\"Wh\"], \"names\": [\"watt-hour\"], \"power\": 3}}"));
   EXPECT_NE(std::string::npos,
-            json.out.find("\"prefixes\": [\n  {\"prefix\": \"tera\", \"symbol\": \"T\", "
-                          "\"power\": 12},"));
+            json.out.find("\"prefixes\": [\n  {\"prefix\": \"yotta\", \"symbol\": \"Y\", "
+                          "\"power\": 24},"));
 
   // Every name the completion offers finds a unit, or units of different quantities.
   const Outcome names = RunArgs({"--list-names"});
