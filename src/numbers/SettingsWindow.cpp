@@ -52,6 +52,7 @@ void SettingsWindow::Build(ui::Form& form) {
   m_trailingZeroes.SetValue(1);  // design state; the load below replaces it
   ui::Button save = form.AddButton("Command1", "  Save Settings", {3120, 3240, 1092, 492});
   form.SetDefaultButton(save);
+  form.SetCloseRequestButton(ok);
 
   m_scrollBar.OnChange([this] { ScrollBarChanged(); });
   ok.OnClick([this] { OkClicked(); });

@@ -25,6 +25,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
 #include "ui/Keys.h"
 
@@ -55,21 +56,24 @@ int TypedCharacterCode(const QKeyEvent& event) {
 
 namespace {
 
-// Greedy wrapping at blank runs. The blanks between two words count at their full width,
-// so a caption can force a break with a run of blanks; each line is then trimmed.
+// Greedy wrapping at blank runs. The blanks between two words count at their full width
+// when a line is measured, so a caption can force a break with a run of blanks; on the
+// line as shown the words stand one blank apart.
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
   QStringList lines;
-  QString line;   // the current line as laid out, blanks included
-  QString gap;    // the blanks seen since the last word
+  QString measured;  // the current line as laid out, blanks included
+  QString line;      // the same line as shown
+  QString gap;       // the blanks seen since the last word
   QString word;
   auto flushWord = [&] {
     if (word.isEmpty()) return;
-    QString candidate = line.isEmpty() ? word : line + gap + word;
+    const QString candidate = measured + gap + word;
     if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
       lines << line;
-      line = word;
+      measured = line = word;
     } else {
-      line = candidate;
+      measured = line.isEmpty() ? word : candidate;
+      line = line.isEmpty() ? word : line + u' ' + word;
     }
     word.clear();
     gap.clear();
@@ -164,25 +168,20 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const int breakLeft = caption.isEmpty() ? 0 : captionLeft - gap;
   const int breakRight = caption.isEmpty() ? 0 : captionLeft + captionWidth + gap;
   const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
-  // The dark line, and the light one a pixel below and to the right of it.
-  auto outline = [&](int offset, QColor colour) {
-    const int left = offset;
-    const int top = lineY + offset;
-    const int right = width() - 2 + offset;
-    const int bottom = height() - 2 + offset;
-    painter.setPen(colour);
-    if (caption.isEmpty()) {
-      painter.drawLine(left, top, right, top);
-    } else {
-      painter.drawLine(left, top, breakLeft, top);
-      painter.drawLine(breakRight, top, right, top);
-    }
-    painter.drawLine(left, top, left, bottom);
-    painter.drawLine(left, bottom, right, bottom);
-    painter.drawLine(right, top, right, bottom);
+  // The dark line, and the light one just below and to the right of it, each on whole
+  // device pixels and as wide on every edge.
+  const int line = DeviceLineWidth(painter);
+  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width() - 1, height() - 1 - lineY));
+  const int gapLeft = DeviceX(painter, breakLeft);
+  const int gapRight = DeviceX(painter, breakRight);
+  auto outline = [&](QRect edges, QColor colour) {
+    FillDeviceOutline(painter, edges, line, colour);
+    // The caption interrupts the top line.
+    if (!caption.isEmpty())
+      FillDevice(painter, QRect(gapLeft, edges.top(), gapRight - gapLeft, line), back);
   };
-  outline(0, EtchShadow(back));
-  outline(1, EtchLight(back));
+  outline(dark, EtchShadow(back));
+  outline(dark.translated(line, line), EtchLight(back));
   if (!caption.isEmpty()) {
     painter.setPen(ink);
     painter.drawText(QRect(captionLeft, 0, captionWidth, metrics.height()),

@@ -15,6 +15,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/DeviceLines.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
@@ -50,8 +51,8 @@ class OutlineWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setPen(m_color);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillDeviceOutline(painter, DeviceRect(painter, QRectF(rect())), DeviceLineWidth(painter),
+                      m_color);
   }
 
  private:
@@ -271,6 +272,13 @@ void Form::SetDefaultButton(Button button) {
   if (WrapButton* previous = m_widget->DefaultButton()) previous->setDefault(false);
   m_widget->SetDefaultButton(button.Widget());
   if (button) button.Widget()->setDefault(true);
+}
+
+void Form::SetCloseRequestButton(Button button) {
+  WrapButton* widget = button.Widget();
+  m_widget->SetCloseRequest([widget = QPointer<WrapButton>(widget)] {
+    if (widget && widget->isEnabled()) widget->click();
+  });
 }
 
 void Form::SetKeyPreview(std::function<bool(int)> handler) {

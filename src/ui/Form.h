@@ -71,7 +71,9 @@ struct FormDescription {
   std::string_view caption;   // title bar text; empty for none
   geometry::TwipsRect frame;  // place and size of the outer frame
   FrameKind kind = FrameKind::Sizable;
-  bool controlBox = true;  // false: no title-bar buttons, and the window manager cannot close it
+  // false: no title-bar buttons; a close request from the window manager does what the
+  // window's own way out does (Form::SetCloseRequestButton), or nothing.
+  bool controlBox = true;
   Rgb background = kTeal;
 };
 
@@ -212,6 +214,9 @@ class Form {
   // Enter presses the default button unless another push button has the focus (a focused
   // push button is pressed by Enter itself).
   void SetDefaultButton(Button button);
+  // For a window without a control box: a close request from the window manager (a close
+  // button it draws regardless, Alt+F4) clicks this button, the window's own way out.
+  void SetCloseRequestButton(Button button);
   // Sees every typed character before the focused control does; return true to consume it.
   void SetKeyPreview(std::function<bool(int keyCode)> handler);
 
