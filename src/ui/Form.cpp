@@ -16,6 +16,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/DeviceLines.h"
+#include "ui/FittingLabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
@@ -146,7 +147,8 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
 
 Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
                      const LabelStyle& style) {
-  auto* label = new Filled<QLabel>(m_widget);
+  FittingLabel* fitting = style.fitText ? new FittingLabel(m_widget) : nullptr;
+  Filled<QLabel>* label = fitting ? fitting : new Filled<QLabel>(m_widget);
   label->setObjectName(Q(name));
   // The font before the text: rich text is laid out as it is set, and again for a new font.
   label->setFont(MakeFont(style.font));
@@ -159,8 +161,12 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  if (!style.accessibleDescription.empty())
+  if (fitting) {
+    fitting->setWordWrap(false);
+    fitting->SetDescription(Q(style.accessibleDescription));
+  } else if (!style.accessibleDescription.empty()) {
     label->setAccessibleDescription(Q(style.accessibleDescription));
+  }
   if (!style.accessibleName.empty())
     label->setAccessibleName(Q(style.accessibleName));
   else if (style.richText)
@@ -344,6 +350,10 @@ void Button::SetDescription(std::string_view description) {
 }
 
 void Label::SetText(std::string_view text) {
+  if (auto* fitting = dynamic_cast<FittingLabel*>(m_widget)) {
+    fitting->SetWholeText(Q(text));
+    return;
+  }
   m_widget->setText(Q(text));
   if (m_widget->property(kSpokenName).toBool()) NameAsSpoken(*m_widget);
 }

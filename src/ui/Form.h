@@ -175,6 +175,9 @@ struct LabelStyle {
   // Drawn, but not met by a screen reader on its own: another label's accessible name
   // already reads it (a name set in two labels).
   bool readByAnother = false;
+  // One line that may outgrow the label (a readout): shown in a smaller font, or its last
+  // characters behind a "…", with the whole text as its tooltip and in its description.
+  bool fitText = false;
 };
 
 struct TextBoxStyle {
