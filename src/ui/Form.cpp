@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/Accessibility.h"
+#include "ui/CaptionFit.h"
 #include "ui/Controls.h"
 #include "ui/DeviceLines.h"
 #include "ui/FittingLabel.h"
@@ -161,6 +162,7 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if (style.boxLeft) FitCaptionBefore(*label, TwipsToPixels(*style.boxLeft));
   if (fitting) {
     fitting->setWordWrap(false);
     fitting->SetDescription(Q(style.accessibleDescription));

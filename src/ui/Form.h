@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,9 @@ struct LabelStyle {
   // One line that may outgrow the label (a readout): shown in a smaller font, or its last
   // characters behind a "…", with the whole text as its tooltip and in its description.
   bool fitText = false;
+  // The left edge of the box this label captions, in twips: the caption ends a little
+  // before it (ui/CaptionFit.h), in a smaller font where the face is too wide for that.
+  std::optional<int> boxLeft;
 };
 
 struct TextBoxStyle {

@@ -1,0 +1,99 @@
+// Every unit label of every converter, in the pixels of the rendered window: its caption
+// ends at least 2 pixels before the box it labels, and is drawn at all. tests/
+// CMakeLists.txt runs this again at scale factors 1.25 to 2 and at 120 and 144 dpi.
+
+#include <QBackingStore>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/WindowRegistry.h"
+#include "support/TestDoubles.h"
+
+namespace {
+
+using app::WindowId;
+
+QImage Rendered(QWidget* window) {
+  window->repaint();
+  QCoreApplication::processEvents();
+  QPaintDevice* device = window->backingStore()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return {};
+  QImage image = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+QRect Device(const QRect& logical, double r) {
+  const auto at = [r](int v) { return static_cast<int>(std::lround(v * r)); };
+  return QRect(QPoint(at(logical.left()), at(logical.top())),
+               QPoint(at(logical.left() + logical.width()) - 1,
+                      at(logical.top() + logical.height()) - 1));
+}
+
+// The rightmost column of `area` holding a pixel unlike the area's commonest colour (the
+// background the caption stands on); -1 for none.
+int RightmostInk(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most) most = count, background = colour;
+  const auto differs = [&](QRgb p) {
+    return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+               std::abs(qBlue(p) - qBlue(background)) > 96;
+  };
+  for (int x = area.right(); x >= area.left(); --x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      if (differs(image.pixel(x, y))) return x;
+  return -1;
+}
+
+TEST(CaptionsAtEveryScale, EveryConverterCaptionEndsTwoPixelsBeforeItsBox) {
+  testing_support::RecordingMessageBox messages;
+  testing_support::MemoryClipboard clipboard;
+  app::WindowRegistry registry{{messages, clipboard, [] {}}};
+  int checked = 0;
+  for (WindowId id : {WindowId::Length, WindowId::Volume, WindowId::Mass, WindowId::Area,
+                      WindowId::Time, WindowId::Temperature, WindowId::Velocity,
+                      WindowId::EnergyPower, WindowId::Pressure}) {
+    registry.Open(id);
+    QWidget* window = registry.FormOf(id)->Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const double r = window->devicePixelRatioF();
+    const QImage image = Rendered(window);
+    for (const char* array : {"c", "d"}) {
+      for (int i = 0;; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        auto* label = window->findChild<QLabel*>(QLatin1String(array) + "Label" + index);
+        auto* box = window->findChild<QPlainTextEdit*>(QLatin1String(array) + index);
+        if (label == nullptr || box == nullptr) break;
+        SCOPED_TRACE(window->objectName().toStdString() + " " + label->text().toStdString());
+        const QRect boxArea = Device(box->geometry(), r);
+        // The caption's rows, from the label's start up to the box's first column.
+        QRect area = Device(label->geometry(), r);
+        area.setRight(boxArea.left() - 1);
+        area = area.intersected(image.rect());
+        const int ink = RightmostInk(image, area);
+        ASSERT_GE(ink, 0) << "no caption drawn";
+        EXPECT_LE(ink, boxArea.left() - 1 - std::lround(2 * r))
+            << "the caption ends at device column " << ink << ", the box starts at "
+            << boxArea.left();
+        ++checked;
+      }
+    }
+    registry.Close(id);
+  }
+  EXPECT_EQ(checked, 18 + 14 + 10 + 12 + 12 + 4 + 8 + 8 + 6 + 10);
+}
+
+}  // namespace
