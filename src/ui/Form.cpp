@@ -22,6 +22,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/SharedBaseline.h"
 #include "ui/WindowManagerHints.h"
 
 namespace ui {
@@ -280,6 +281,10 @@ void Form::SetDefaultButton(Button button) {
   if (WrapButton* previous = m_widget->DefaultButton()) previous->setDefault(false);
   m_widget->SetDefaultButton(button.Widget());
   if (button) button.Widget()->setDefault(true);
+}
+
+void Form::PutOnBaselineOf(TextBox box, Label label) {
+  if (box.LineWidget() && label.Widget()) KeepOnBaselineOf(*box.LineWidget(), *label.Widget());
 }
 
 void Form::SetCloseRequestButton(Button button) {

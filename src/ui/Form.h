@@ -102,6 +102,7 @@ class Label {
   std::string Text() const;
   void SetVisible(bool visible);
   explicit operator bool() const { return m_widget != nullptr; }
+  QLabel* Widget() const { return m_widget; }
 
  private:
   QLabel* m_widget = nullptr;
@@ -124,6 +125,7 @@ class TextBox {
   // While the text does not fit the box, the whole text comes first.
   void SetDescription(std::string_view description);
   explicit operator bool() const { return m_multi != nullptr || m_line != nullptr; }
+  LineBoxWidget* LineWidget() const { return m_line; }  // null for a multi-line box
 
  private:
   TextBoxWidget* m_multi = nullptr;
@@ -221,6 +223,9 @@ class Form {
   // Enter presses the default button unless another push button has the focus (a focused
   // push button is pressed by Enter itself).
   void SetDefaultButton(Button button);
+  // The one-line box's text stands on the label's baseline, at every font size and dpi:
+  // the box reads as part of the label.
+  void PutOnBaselineOf(TextBox box, Label label);
   // For a window without a control box: a close request from the window manager (a close
   // button it draws regardless, Alt+F4) clicks this button, the window's own way out.
   void SetCloseRequestButton(Button button);

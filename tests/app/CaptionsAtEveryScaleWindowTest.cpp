@@ -58,6 +58,52 @@ int RightmostInk(const QImage& image, const QRect& area) {
   return -1;
 }
 
+// The lowest row of `area` holding a pixel unlike its commonest colour; -1 for none.
+int LowestInk(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most) most = count, background = colour;
+  for (int y = area.bottom(); y >= area.top(); --y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+              std::abs(qBlue(p) - qBlue(background)) > 96)
+        return y;
+    }
+  return -1;
+}
+
+// "Decimal places:" and the digit after it read as one line: the digit's foot stands on
+// the foot of the label's "D" (neither has a descender), within a pixel.
+TEST(CaptionsAtEveryScale, TheSettingsDigitStandsOnItsLabelsBaseline) {
+  testing_support::RecordingMessageBox messages;
+  testing_support::MemoryClipboard clipboard;
+  app::WindowRegistry registry{{messages, clipboard, [] {}}};
+  registry.Open(WindowId::Settings);
+  QWidget* window = registry.FormOf(WindowId::Settings)->Widget();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto* label = window->findChild<QLabel*>(QStringLiteral("Label1"));
+  auto* box = window->findChild<QWidget*>(QStringLiteral("decimal"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(box, nullptr);
+  window->setFocus();  // no caret in the box, which would reach below the digit
+  const double r = window->devicePixelRatioF();
+  const QImage image = Rendered(window);
+  QRect letterD = Device(label->geometry(), r);
+  letterD.setWidth(static_cast<int>(label->fontMetrics().horizontalAdvance(u'D') * r * 0.8));
+  const int labelFoot = LowestInk(image, letterD.intersected(image.rect()));
+  const int digitFoot = LowestInk(image, Device(box->geometry(), r).intersected(image.rect()));
+  ASSERT_GE(labelFoot, 0);
+  ASSERT_GE(digitFoot, 0);
+  EXPECT_LE(std::abs(digitFoot - labelFoot), std::max(1L, std::lround(r)))
+      << "the label's baseline is at device row " << labelFoot << ", the digit's at "
+      << digitFoot;
+}
+
 TEST(CaptionsAtEveryScale, EveryConverterCaptionEndsTwoPixelsBeforeItsBox) {
   testing_support::RecordingMessageBox messages;
   testing_support::MemoryClipboard clipboard;
