@@ -25,9 +25,11 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/ClipboardGuard.h"
 #include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
 #include "ui/Keys.h"
+#include "ui/LineBoxMenu.h"
 
 namespace ui {
 
@@ -214,9 +216,10 @@ namespace {
 
 // Whether `source` holds text. The formats are asked for first, and once: an X11
 // clipboard owner that does not answer costs each request for them a 5 s wait, and
-// hasText() alone asks twice (for text, then for URLs).
+// hasText() alone asks twice (for text, then for URLs). An owner known not to answer is
+// not asked at all (ui/ClipboardGuard.h).
 bool HoldsText(const QMimeData* source) {
-  return source && !source->formats().isEmpty() && source->hasText();
+  return source && HasFormats(source) && source->hasText();
 }
 
 // The first `n` UTF-16 code units of `text`, one fewer where the last of them would be the
@@ -370,16 +373,10 @@ void LineBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LineBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  if (!menu) return;
+  const bool canPaste =
+      !isReadOnly() && HoldsText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+  QMenu* menu = LineBoxContextMenu(*this, [this] { Paste(QClipboard::Clipboard); }, canPaste);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste is the action connected to QLineEdit::paste; it is the only one
-  // this disconnect succeeds for. Qt connects it by the signal's signature without
-  // arguments, which only a disconnect by signature matches.
-  for (QAction* action : menu->actions()) {
-    if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-  }
   menu->popup(event->globalPos());
 }
 
