@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "ui/ClipboardGuard.h"
 #include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
+#include "ui/InsertedText.h"
 #include "ui/Keys.h"
 #include "ui/LineBoxMenu.h"
 
@@ -326,7 +328,29 @@ QString PastedText(const QMimeData* source) {
   // Qt 6.4's own text controls read the first format of whatever the clipboard returns,
   // and the X11 clipboard returns data with no formats at all when nobody owns it.
   if (!HoldsText(source)) return {};
-  return CutToPasteLimit(source->text());
+  return InsertableText(source->text());
+}
+
+QString InsertableText(QString text) {
+  return WithoutControlCharacters(CutToPasteLimit(std::move(text)));
+}
+
+void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+  if (const auto insertable = InsertableInputMethodEvent(*event)) {
+    ReadingAids::inputMethodEvent(insertable.get());
+    event->setAccepted(insertable->isAccepted());
+    return;
+  }
+  ReadingAids::inputMethodEvent(event);
+}
+
+void LineBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+  if (const auto insertable = InsertableInputMethodEvent(*event)) {
+    ReadingAids::inputMethodEvent(insertable.get());
+    event->setAccepted(insertable->isAccepted());
+    return;
+  }
+  ReadingAids::inputMethodEvent(event);
 }
 
 bool TextBoxWidget::canInsertFromMimeData(const QMimeData* source) const {
@@ -386,14 +410,15 @@ void LineBoxWidget::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  QString text = source->text();
-  if (text.size() <= kPasteLimit) {
+  const QString text = source->text();
+  QString taken = InsertableText(text);
+  if (taken == text) {
     QLineEdit::dropEvent(event);
     return;
   }
-  // Qt's drop places the text and the selection; it is handed the text cut to the limit.
+  // Qt's drop places the text and the selection; it is handed the text as a box takes it.
   QMimeData cut;
-  cut.setText(CutToPasteLimit(std::move(text)));
+  cut.setText(taken);
   QDropEvent limited(event->position(), event->possibleActions(), &cut, event->buttons(),
                      event->modifiers(), event->type());
   limited.setDropAction(event->dropAction());

@@ -54,27 +54,38 @@ QRect FittingLabel::TextRoom() const {
 void FittingLabel::Refit() {
   const QString whole = text();
   const QFont own = font();
-  const qreal room = TextRoom().width();
+  const int room = TextRoom().width();
   m_shown = whole;
   m_shownFont = own;
-  m_fits = whole.isEmpty() || LineWidth(own, whole) <= room;
+  // Every character takes a pixel at least: a text longer than the room is not measured.
+  m_fits = whole.isEmpty() || (whole.size() <= room && LineWidth(own, whole) <= room);
   if (!m_fits) {
-    // The largest quarter point that fits, between the label's own size and the smallest.
     const double points = own.pointSizeF() > 0 ? own.pointSizeF() : 9.0;
     const double smallest = points * kSmallestScale;
-    double size = std::floor(points * room / LineWidth(own, whole) * 4) / 4;
-    size = std::min(size, points - 0.25);
-    while (size >= smallest && LineWidth(Scaled(own, size), whole) > room) size -= 0.25;
-    if (size >= smallest) {
+    double size = 0;
+    if (whole.size() <= room) {
+      // The largest quarter point that fits, between the label's own size and the smallest.
+      size = std::floor(points * room / LineWidth(own, whole) * 4) / 4;
+      size = std::min(size, points - 0.25);
+      while (size >= smallest && LineWidth(Scaled(own, size), whole) > room) size -= 0.25;
+    }
+    if (whole.size() <= room && size >= smallest) {
       m_shownFont = Scaled(own, size);
     } else {
+      // The newest characters behind the ellipsis, as many as leave the first of them
+      // whole within the room: the most that fit, found by halving.
       m_shownFont = Scaled(own, smallest);
-      // The newest characters, behind the ellipsis; each one dropped is measured again,
-      // so that the first one left is whole within the room.
-      qsizetype keep = whole.size();
-      while (keep > 0 && LineWidth(m_shownFont, kEllipsis + whole.right(keep)) > room) --keep;
-      if (keep > 0 && whole.at(whole.size() - keep).isLowSurrogate()) --keep;
-      m_shown = kEllipsis + whole.right(keep);
+      qsizetype fits = 0;
+      qsizetype tooMany = std::min<qsizetype>(whole.size(), room) + 1;
+      while (tooMany - fits > 1) {
+        const qsizetype keep = (fits + tooMany) / 2;
+        if (LineWidth(m_shownFont, kEllipsis + whole.right(keep)) <= room)
+          fits = keep;
+        else
+          tooMany = keep;
+      }
+      if (fits > 0 && whole.at(whole.size() - fits).isLowSurrogate()) --fits;
+      m_shown = kEllipsis + whole.right(fits);
     }
   }
   const QString tip = m_fits ? QString() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal);

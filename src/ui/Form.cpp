@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/Accessibility.h"
+#include "ui/BoxAccessibility.h"
 #include "ui/CaptionFit.h"
 #include "ui/Controls.h"
 #include "ui/DeviceLines.h"
@@ -120,6 +121,7 @@ Form::Form(const FormDescription& description)
                                .fixedSize = description.kind != FrameKind::Sizable,
                                .controlBox = description.controlBox})) {
   InstallFormAccessibility();
+  InstallBoxAccessibility();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
