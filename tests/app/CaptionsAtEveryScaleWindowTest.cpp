@@ -2,7 +2,6 @@
 // ends at least 2 pixels before the box it labels, and is drawn at all. tests/
 // CMakeLists.txt runs this again at scale factors 1.25 to 2 and at 120 and 144 dpi.
 
-#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,21 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowRegistry.h"
+#include "support/Rendered.h"
 #include "support/TestDoubles.h"
 
 namespace {
 
 using app::WindowId;
-
-QImage Rendered(QWidget* window) {
-  window->repaint();
-  QCoreApplication::processEvents();
-  QPaintDevice* device = window->backingStore()->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return {};
-  QImage image = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-  image.setDevicePixelRatio(1);
-  return image;
-}
 
 QRect Device(const QRect& logical, double r) {
   const auto at = [r](int v) { return static_cast<int>(std::lround(v * r)); };
@@ -38,42 +28,22 @@ QRect Device(const QRect& logical, double r) {
                       at(logical.top() + logical.height()) - 1));
 }
 
-// The rightmost column of `area` holding a pixel unlike the area's commonest colour (the
-// background the caption stands on); -1 for none.
+// The rightmost column of `area` holding a pixel that stands out from the area's
+// commonest colour (the background the caption stands on); -1 for none.
 int RightmostInk(const QImage& image, const QRect& area) {
-  std::map<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-  QRgb background = 0;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) most = count, background = colour;
-  const auto differs = [&](QRgb p) {
-    return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-               std::abs(qBlue(p) - qBlue(background)) > 96;
-  };
+  const QRgb background = testing_support::CommonestColour(image, area);
   for (int x = area.right(); x >= area.left(); --x)
     for (int y = area.top(); y <= area.bottom(); ++y)
-      if (differs(image.pixel(x, y))) return x;
+      if (testing_support::StandsOut(image.pixel(x, y), background)) return x;
   return -1;
 }
 
-// The lowest row of `area` holding a pixel unlike its commonest colour; -1 for none.
+// The lowest row of `area` holding such a pixel; -1 for none.
 int LowestInk(const QImage& image, const QRect& area) {
-  std::map<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-  QRgb background = 0;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) most = count, background = colour;
+  const QRgb background = testing_support::CommonestColour(image, area);
   for (int y = area.bottom(); y >= area.top(); --y)
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-              std::abs(qBlue(p) - qBlue(background)) > 96)
-        return y;
-    }
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (testing_support::StandsOut(image.pixel(x, y), background)) return y;
   return -1;
 }
 
@@ -92,7 +62,7 @@ TEST(CaptionsAtEveryScale, TheSettingsDigitStandsOnItsLabelsBaseline) {
   ASSERT_NE(box, nullptr);
   window->setFocus();  // no caret in the box, which would reach below the digit
   const double r = window->devicePixelRatioF();
-  const QImage image = Rendered(window);
+  const QImage image = testing_support::Rendered(window);
   QRect letterD = Device(label->geometry(), r);
   letterD.setWidth(static_cast<int>(label->fontMetrics().horizontalAdvance(u'D') * r * 0.8));
   const int labelFoot = LowestInk(image, letterD.intersected(image.rect()));
@@ -116,7 +86,7 @@ TEST(CaptionsAtEveryScale, EveryConverterCaptionEndsTwoPixelsBeforeItsBox) {
     QWidget* window = registry.FormOf(id)->Widget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const double r = window->devicePixelRatioF();
-    const QImage image = Rendered(window);
+    const QImage image = testing_support::Rendered(window);
     for (const char* array : {"c", "d"}) {
       for (int i = 0;; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);

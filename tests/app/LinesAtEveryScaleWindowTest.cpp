@@ -4,7 +4,6 @@
 // scale factors 1.25, 1.5 and 2 and at 120 and 144 dpi, where a line one logical pixel
 // wide falls between device pixels.
 
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowRegistry.h"
+#include "support/Rendered.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
 
@@ -25,18 +25,6 @@ namespace {
 
 using app::WindowId;
 using Colour = std::function<bool(QRgb)>;
-
-// The window as its backing store holds it, in device pixels. (The offscreen screen's
-// grabWindow crops to the window's size in logical pixels.)
-QImage Rendered(QWidget* window) {
-  window->repaint();
-  QCoreApplication::processEvents();
-  QPaintDevice* device = window->backingStore()->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return {};
-  QImage image = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-  image.setDevicePixelRatio(1);
-  return image;
-}
 
 double Ratio(QWidget* window) { return window->devicePixelRatioF(); }
 
@@ -118,7 +106,7 @@ TEST_F(LinesAtEveryScale, TheMainMenusOutlineHasFourEqualEdges) {
   QWidget* menu = Open(WindowId::MainMenu);
   QWidget* outline = menu->findChild<QWidget*>(QStringLiteral("Shape1"));
   ASSERT_NE(outline, nullptr);
-  const QImage image = Rendered(menu);
+  const QImage image = testing_support::Rendered(menu);
   const double r = Ratio(menu);
   const int reach = static_cast<int>(std::ceil(4 * r));
   // Between the buttons: 0.33 of the width falls between the first two columns, 0.3 of
@@ -134,7 +122,7 @@ TEST_F(LinesAtEveryScale, EveryFrameHasFourEqualEdgesOfEachLine) {
   QWidget* window = Open(WindowId::EnergyPower);
   const auto frames = window->findChildren<ui::FrameBox*>();
   ASSERT_FALSE(frames.isEmpty());
-  const QImage image = Rendered(window);
+  const QImage image = testing_support::Rendered(window);
   const double r = Ratio(window);
   for (ui::FrameBox* frame : frames) {
     const QColor back = frame->fill;
@@ -159,7 +147,7 @@ TEST_F(LinesAtEveryScale, TheCalculatorReadoutsBorderHasFourEqualEdges) {
   QWidget* calculator = Open(WindowId::Calculator);
   auto* readout = calculator->findChild<QLabel*>(QStringLiteral("Readout"));
   ASSERT_NE(readout, nullptr);
-  const QImage image = Rendered(calculator);
+  const QImage image = testing_support::Rendered(calculator);
   const double r = Ratio(calculator);
   const int outside = static_cast<int>(std::ceil(2 * r));
   const int inside = static_cast<int>(std::lround(r)) + 1;
