@@ -30,7 +30,7 @@ xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
       xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::char_traits<char>::length(name)),
                       name),
       nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // The owners that did not answer, one for the clipboard and one for the selection, and the
@@ -55,7 +55,7 @@ class Owners final : public QAbstractNativeEventFilter {
         xcb_get_selection_owner(m_connection, Selection(mode));
     Reply<xcb_get_selection_owner_reply_t> reply(
         xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
-    return reply ? reply->owner : XCB_WINDOW_NONE;
+    return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
   }
 
   bool Silent(QClipboard::Mode mode, xcb_window_t owner) const {
@@ -99,7 +99,7 @@ class Owners final : public QAbstractNativeEventFilter {
 
   static int Index(QClipboard::Mode mode) { return mode == QClipboard::Selection ? 1 : 0; }
   xcb_atom_t Selection(QClipboard::Mode mode) const {
-    return mode == QClipboard::Selection ? XCB_ATOM_PRIMARY : m_clipboard;
+    return mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : m_clipboard;
   }
 
   xcb_connection_t* m_connection;
