@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "QtBenchmark.h"
 #include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
@@ -45,17 +45,11 @@ void BM_LengthEngine_EnterInTheHub(benchmark::State& state) { EngineEnter(state,
 BENCHMARK(BM_LengthEngine_EnterInMiles);
 BENCHMARK(BM_LengthEngine_EnterInTheHub);
 
-class NoShell final : public ui::Shell {
- public:
-  void OpenMainMenu() override {}
-  void EndProgram() override {}
-};
-
 // The Length window, shown offscreen, with Enter pressed in Miles; the clock runs until
 // the event loop has nothing left to do.
 void BM_LengthWindow_EnterInMilesUntilPainted(benchmark::State& state) {
   const numbers::DisplaySettings settings;
-  NoShell shell;
+  bench::NoShell shell;
   converters::ConverterWindow window(LengthTable(), settings, shell);
   ui::Form form(window.Description());
   window.Build(form);
@@ -91,14 +85,4 @@ BENCHMARK(BM_LengthWindow_EnterInMilesUntilPainted)->Unit(benchmark::kMicrosecon
 
 }  // namespace
 
-// The window benchmarks need a QApplication, on the offscreen platform unless another is
-// asked for.
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunInQApplication(argc, argv); }

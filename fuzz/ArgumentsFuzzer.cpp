@@ -86,13 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The table's last line and --to that unit print the same text.
-  if (request.action == cli::Action::Convert && !request.to && !request.json &&
-      outcome.status != cli::kUsage) {
-    const std::vector<cli::UnitRef> units = directory.Find(request.unit);
+  if (request.action == cli::Action::Convert && !request.Batch() && request.to.empty() &&
+      !request.json && outcome.status != cli::kUsage) {
+    const std::vector<cli::NamedUnit> units = directory.Find(request.unit).units;
     if (units.size() != 1) Fail("a unit that converted is found once", Describe(args));
-    const auto& panel = units.front().Panel();
+    const auto& panel = units.front().unit.Panel();
     cli::Request one = request;
-    one.to = cli::UnitCaption(panel.units[panel.Size() - 1].caption);
+    one.to = {cli::UnitCaption(panel.units[panel.Size() - 1].caption)};
     const cli::Outcome single = cli::Execute(one, numbers::DisplaySettings{}, directory, "1.0");
     const std::string_view shown = LastText(outcome.out);
     if (single.out != std::string(shown) + "\n")

@@ -2,8 +2,8 @@
 // byte mod 33 picks one: 0 to 30 press those keys, 31 presses a value beyond the last key
 // (which must do nothing), 32 opens the window again; from 128 on a typed character
 // (byte - 128) goes through the keyboard map. After every event the readout contains a
-// ".", the variables hold only the values the keys give them, and the number read from
-// the readout, the memory and a copied text is never an error.
+// ".", a message is one of its kinds, a copied text is the general text of a number in
+// range, and an M+ that reported nothing left a memory that MR recalls without a message.
 
 #include <cmath>
 #include <cstddef>
@@ -63,28 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const auto broken = [&](std::string_view what) {
-      Fail(what, "events " + Events(data, n + 1) + "\nreadout " + Quoted(state.Readout()) +
-                     "\nEntryState " + std::to_string(Value(state.EntryState())) +
-                     " PendingOperator " + std::to_string(Value(state.PendingOperator())) +
-                     " OperandCount " +
-                     std::to_string(state.OperandCount()));
+      Fail(what, "events " + Events(data, n + 1) + "\nreadout " + Quoted(state.Readout()));
     };
     const std::string& readout = state.Readout();
     if (readout.find('.') == std::string::npos) broken("every readout contains a \".\"");
     (void)numbers::ParseNumber(readout);
-    (void)state.Accumulator().Number();
-    (void)state.Operand().Number();
-    (void)state.MemoryValue().Number();
-    if (state.OperandCount() < 0) broken("OperandCount never goes below 0");
-    if (Value(state.EntryState()) < Value(calculator::Entry::Typing) ||
-        Value(state.EntryState()) > Value(calculator::Entry::AfterClearEntry))
-      broken("EntryState is one of its enumerators");
-    if (Value(state.PendingOperator()) < Value(calculator::Operation::None) ||
-        Value(state.PendingOperator()) > Value(calculator::Operation::Recalled))
-      broken("PendingOperator is one of its enumerators");
-    if (state.MemoryValue().Holds() == calculator::CalculatorValue::Kind::Double &&
-        !std::isfinite(state.MemoryValue().Number())) {
-      broken("M+ never stores a number out of range");
+    const bool memoryAdd = byte < 128 && byte % 33 == Value(CalculatorKey::MemoryAdd);
+    if (memoryAdd && !result.message) {
+      CalculatorState recalled = state;
+      if (recalled.Press(CalculatorKey::MemoryRecall).message)
+        broken("M+ never stores a number out of range");
     }
     if (result.message && Value(*result.message) > Value(calculator::CalculatorMessage::OutOfRange))
       broken("a message is one of its kinds");

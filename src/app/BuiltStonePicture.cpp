@@ -3,7 +3,7 @@
 
 #include "app/StonePicture.h"
 
-// Generated at build time by data/stone-pixels.cpp, from MakeStonePicture.
+// Generated at build time by tools/stone-pixels.cpp, from MakeStonePicture.
 namespace app::stone_pixels {
 extern const int kWidth;
 extern const int kHeight;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/StonePicture.h"
+#include "converters/SIPrefixes.h"
 #include "quantora/ProgramFacts.h"
 
 namespace app {
@@ -11,20 +12,6 @@ namespace {
 const ui::FontSpec kLogoFont{"Arial Rounded MT Bold", 48, true};
 constexpr std::string_view kName = "Quantora";
 constexpr size_t kLettersOnStone = 1;
-
-struct PrefixRow {
-  std::string_view exponent;  // empty: ten itself
-  std::string_view prefix;
-  std::string_view symbol;
-};
-
-constexpr PrefixRow kPrefixes[] = {
-    {"12", "tera", "T"},          {"9", "giga", "G"},           {"6", "mega", "M"},
-    {"3", "kilo", "k"},           {"2", "hecto", "h"},          {"", "deka", "da"},
-    {"&minus;1", "deci", "d"},    {"&minus;2", "centi", "c"},   {"&minus;3", "milli", "m"},
-    {"&minus;6", "micro", "&micro;"}, {"&minus;9", "nano", "n"}, {"&minus;12", "pico", "p"},
-    {"&minus;15", "femto", "f"},  {"&minus;18", "atto", "a"},
-};
 
 }  // namespace
 
@@ -79,15 +66,16 @@ const std::string& PrefixTableHtml() {
         "<p align=\"center\" style=\"margin-top:0px; margin-bottom:8px\">"
         "<b>Prefixes and Their Symbols in the SI System</b></p>"
         "<table align=\"center\" cellspacing=\"0\" cellpadding=\"1\">";
-    for (const PrefixRow& row : kPrefixes) {
+    for (const converters::SIPrefix& row : converters::kSIPrefixTable) {
       out += "<tr><td style=\"padding-right:26px\">10";
-      if (!row.exponent.empty()) {
+      if (row.power != 1) {  // ten itself has no exponent
         out += "<sup>";
-        out += row.exponent;
+        if (row.power < 0) out += "&minus;";
+        out += std::to_string(row.power < 0 ? -row.power : row.power);
         out += "</sup>";
       }
       out += "</td><td style=\"padding-right:26px\">";
-      out += row.prefix;
+      out += row.name;
       out += "</td><td>";
       out += row.symbol;
       out += "</td></tr>";

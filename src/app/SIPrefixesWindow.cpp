@@ -8,10 +8,14 @@ namespace app {
 namespace {
 
 void Build(ui::Form& form, WindowRegistry& registry) {
+  // Set field by field: GCC 12 takes the strings of a designated-initialised style here
+  // for uninitialised (-Wmaybe-uninitialized).
+  ui::LabelStyle table;
+  table.font = {"Times New Roman", 11};
+  table.opaque = true;
+  table.accessibleName = "Table of SI prefixes";
   // The first tab stop: the window opens to be read, a row of the table a line.
-  form.AddReadingText("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785},
-                      {.font = {"Times New Roman", 11}, .opaque = true,
-                       .accessibleName = "Table of SI prefixes"});
+  form.AddReadingText("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
   ok.OnClick([&registry] { registry.Close(WindowId::SIPrefixes); });

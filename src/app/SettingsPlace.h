@@ -3,20 +3,16 @@
 // directory, so choosing the place is changing into it before anything else runs.
 // Plain C++ and POSIX: no Qt.
 
-#include <functional>
 #include <string>
+
+#include "numbers/SettingsDirectory.h"
 
 namespace app {
 
-// Looks up an environment variable; null when it is not set.
-using Environment = std::function<const char*(const char* name)>;
-Environment ProcessEnvironment();
-
-// The program's directory in the user's configuration directory, as desktops keep it:
-// $XDG_CONFIG_HOME/quantora when XDG_CONFIG_HOME is an absolute path, otherwise
-// <home>/.config/quantora, the home being $HOME when that is absolute and the user's
-// entry in the password database otherwise. Empty when there is no home to be found.
-std::string UserConfigDirectory(const Environment& environment);
+// The user's configuration directory is found as quantora-convert finds it.
+using numbers::Environment;
+using numbers::ProcessEnvironment;
+using numbers::UserConfigDirectory;
 
 // Makes `directory` the current directory. With `create`, a missing directory and its
 // missing parents are created first, readable by the user alone (mode 0700, whatever the

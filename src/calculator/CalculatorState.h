@@ -6,7 +6,8 @@
 // message, if any, then the clipboard text, if any, and only then does it refresh
 // the readout and the indicator from the state. The window calls Open() each time it
 // loads; a new CalculatorState is as the first opening leaves it. Focus, closing, the
-// OK key and the window's other duties are not handled here.
+// OK key and the window's other duties are not handled here. The eight variables are
+// private: what they hold shows only in what the next keys do to the readout.
 //
 // No number beyond the range of a double (a typed «1E400.», an overflowing product)
 // is ever written as a result, to the readout, the memory or the clipboard. The key
@@ -54,26 +55,6 @@ inline constexpr int kCalculatorKeyCount = static_cast<int>(CalculatorKey::Copy)
 // and Enter (carriage return) for Equals. Any other character presses none.
 std::optional<CalculatorKey> KeyOfCharacter(int code);
 
-// Where number entry stands, which decides what the next digit, "." and "E" do.
-enum class Entry {
-  Typing,          // a number is being typed; also after opening, "C" and "."
-  AfterOperator,   // an operator key was pressed
-  AfterFunction,   // "%", a function key, pi or MR replaced the readout
-  AfterClearEntry,
-};
-
-// The operation that the next complete operand is applied with.
-enum class Operation {
-  None,  // nothing pending: after opening and "C"
-  Divide,
-  Add,
-  Multiply,
-  Subtract,
-  Equals,    // takes the next operand as the result
-  Percent,   // multiplies, like Multiply
-  Recalled,  // after pi or MR; takes the next operand, like None
-};
-
 // The failures a key reports; the window decides how each is worded and shown.
 enum class CalculatorMessage {
   DivideByZero,          // "/" by an operand that reads as 0, or "1/x" of 0
@@ -102,17 +83,27 @@ class CalculatorState {
   const std::string& Readout() const { return m_readout; }
   bool MemoryIndicatorVisible() const { return m_memoryIndicatorVisible; }
 
-  const CalculatorValue& Accumulator() const { return m_accumulator; }
-  const CalculatorValue& Operand() const { return m_operand; }
-  bool FractionEntry() const { return m_fractionEntry; }
-  std::int16_t OperandCount() const { return m_operandCount; }
-  Entry EntryState() const { return m_entryState; }
-  Operation PendingOperator() const { return m_pendingOperator; }
-  const CalculatorValue& CapturedReadout() const { return m_capturedReadout; }
-  // The text "0." means empty.
-  const CalculatorValue& MemoryValue() const { return m_memoryValue; }
-
  private:
+  // Where number entry stands, which decides what the next digit, "." and "E" do.
+  enum class Entry {
+    Typing,          // a number is being typed; also after opening, "C" and "."
+    AfterOperator,   // an operator key was pressed
+    AfterFunction,   // "%", a function key, pi or MR replaced the readout
+    AfterClearEntry,
+  };
+
+  // The operation that the next complete operand is applied with.
+  enum class Operation {
+    None,  // nothing pending: after opening and "C"
+    Divide,
+    Add,
+    Multiply,
+    Subtract,
+    Equals,    // takes the next operand as the result
+    Percent,   // multiplies, like Multiply
+    Recalled,  // after pi or MR; takes the next operand, like None
+  };
+
   void Digit(int digit);
   void Point();
   void Exponent();
@@ -143,7 +134,7 @@ class CalculatorState {
   Entry m_entryState = Entry::Typing;
   Operation m_pendingOperator = Operation::None;
   CalculatorValue m_capturedReadout;
-  CalculatorValue m_memoryValue = CalculatorValue::OfText("0.");
+  CalculatorValue m_memoryValue = CalculatorValue::OfText("0.");  // the text "0." means empty
 };
 
 }  // namespace calculator

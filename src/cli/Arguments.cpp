@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numbers/DisplaySettings.h"
+#include "numbers/NumericText.h"
 #include "text/TerminalText.h"
 
 namespace cli {
@@ -13,6 +14,7 @@ namespace {
 enum class Option {
   To,
   Json,
+  Unbuffered,
   Decimals,
   Scientific,
   NoScientific,
@@ -20,6 +22,7 @@ enum class Option {
   NoTrailingZeroes,
   Pattern,
   ConfigDir,
+  UserConfig,
   List,
   ListNames,
   Help,
@@ -35,6 +38,7 @@ struct OptionRow {
 constexpr OptionRow kOptions[] = {
     {"--to", Option::To, true},
     {"--json", Option::Json, false},
+    {"--unbuffered", Option::Unbuffered, false},
     {"--decimals", Option::Decimals, true},
     {"--scientific", Option::Scientific, false},
     {"--no-scientific", Option::NoScientific, false},
@@ -42,6 +46,7 @@ constexpr OptionRow kOptions[] = {
     {"--no-trailing-zeroes", Option::NoTrailingZeroes, false},
     {"--pattern", Option::Pattern, true},
     {"--config-dir", Option::ConfigDir, true},
+    {"--user-config", Option::UserConfig, false},
     {"--list", Option::List, false},
     {"--list-names", Option::ListNames, false},
     {"--help", Option::Help, false},
@@ -56,6 +61,10 @@ bool LooksLikeNegativeNumber(std::string_view arg) {
          ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
 }
 
+bool IsBlankOnly(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::optional<int> ReadDecimals(std::string_view text) {
   int places = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
@@ -65,7 +74,32 @@ std::optional<int> ReadDecimals(std::string_view text) {
   return places;
 }
 
+std::string JoinWords(std::span<const std::string_view> words) {
+  std::string joined;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) joined += ' ';
+    joined += words[i];
+  }
+  return joined;
+}
+
 }  // namespace
+
+std::optional<GluedValue> SplitGluedValue(std::string_view text) {
+  const std::size_t length = numbers::NumberLength(text);
+  if (length == 0 || length == text.size()) return std::nullopt;
+  const auto next = static_cast<unsigned char>(text[length]);
+  const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+  // Beyond ASCII: "°C", "µm", "Å".
+  if (!letter && next < 0x80) return std::nullopt;
+  return GluedValue{text.substr(0, length), text.substr(length)};
+}
+
+std::vector<OptionName> OptionNames() {
+  std::vector<OptionName> names;
+  for (const OptionRow& row : kOptions) names.push_back({row.name, row.takesValue});
+  return names;
+}
 
 std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> args) {
   Request request;
@@ -75,6 +109,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    // "-" alone is VALUE: read the values from standard input.
     if (optionsEnded || arg.size() < 2 || arg[0] != '-' || LooksLikeNegativeNumber(arg)) {
       positional.push_back(arg);
       continue;
@@ -106,10 +141,14 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
 
     switch (known->option) {
       case Option::To:
-        request.to = std::string(value);
+        if (IsBlankOnly(value)) return UsageError{"--to needs a unit"};
+        request.to.emplace_back(value);
         break;
       case Option::Json:
         request.json = true;
+        break;
+      case Option::Unbuffered:
+        request.unbuffered = true;
         break;
       case Option::Decimals: {
         const std::optional<int> places = ReadDecimals(value);
@@ -134,6 +173,9 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
         if (value.empty()) return UsageError{"--config-dir needs a directory"};
         request.configDir = std::string(value);
         break;
+      case Option::UserConfig:
+        request.userConfig = true;
+        break;
       case Option::List:
       case Option::ListNames:
         request.action = known->option == Option::List ? Action::List : Action::ListNames;
@@ -153,23 +195,26 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
     return UsageError{
         "--pattern gives the whole display pattern; it cannot be combined with --decimals, "
         "--scientific or --no-trailing-zeroes"};
+  if (request.configDir && request.userConfig)
+    return UsageError{"--config-dir and --user-config name two places for the settings; give one"};
 
   if (listed) {
-    if (!positional.empty() || request.to)
-      return UsageError{"--list and --list-names take no value, unit or --to"};
+    if (request.action == Action::List && !positional.empty())
+      return UsageError{"--list takes no value or unit"};
+    if (!request.to.empty()) return UsageError{"--list and --list-names take no --to"};
+    request.unit = JoinWords(positional);  // --list-names UNIT: that quantity's names
     return request;
   }
   if (positional.empty())
     return UsageError{"missing VALUE and UNIT; usage: quantora-convert [OPTION]... VALUE UNIT"};
-  if (positional.size() == 1)
-    return UsageError{"missing UNIT after the value " + text::Quote(positional[0])};
   request.value = std::string(positional[0]);
-  for (std::size_t i = 1; i < positional.size(); ++i) {
-    if (i > 1) request.unit += ' ';
-    request.unit += positional[i];
+  request.unit = JoinWords(std::span(positional).subspan(1));
+  if (positional.size() == 1 && request.value != "-") {
+    const std::optional<GluedValue> glued = SplitGluedValue(request.value);
+    if (!glued) return UsageError{"missing UNIT after the value " + text::Quote(positional[0])};
+    request.unit = std::string(glued->unit);
+    request.value = std::string(glued->value);
   }
-  if (request.to && request.to->find_first_not_of(" \t") == std::string::npos)
-    return UsageError{"--to needs a unit"};
   return request;
 }
 

@@ -14,7 +14,8 @@ namespace {
 using std::pow;
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to square meters, from square meters
+    // caption, box place, label place, to square meters, from square meters;
+    // names, screen-reader description, symbols, SI prefixes
     {"Square inches:", {972, 720, 2412, 372}, {276, 660, 636, 492},
      [](double v) { return v * 0.00064516; },
      [](double h) { return h / 0.00064516; },
@@ -22,7 +23,7 @@ constexpr UnitRule kUnits[] = {
     {"Square feet:", {960, 1320, 2412, 372}, {276, 1260, 624, 492},
      [](double v) { return v * 0.00064516 * 144; },
      [](double h) { return h / 0.00064516 / 144; },
-     "ft2, sq ft, square foot"},
+     "ft2, sq ft, sqft, square foot"},
     {"Square yards:", {960, 1920, 2412, 372}, {276, 1860, 624, 492},
      [](double v) { return v * 0.00064516 * 144 * 9; },
      [](double h) { return h / 0.00064516 / 144 / 9; },
@@ -42,25 +43,25 @@ constexpr UnitRule kUnits[] = {
     {"Square millimeters:", {4800, 720, 2412, 372}, {3684, 660, 1056, 492},
      [](double v) { return v / pow(10.0, 6); },
      [](double h) { return h * pow(10.0, 6); },
-     "mm2, sq mm, square millimetre"},
+     "sq mm, square millimetre", {}, "mm2"},
     {"Square centimeters:", {4800, 1320, 2412, 372}, {3672, 1260, 1068, 492},
      [](double v) { return v / pow(10.0, 4); },
      [](double h) { return h * pow(10.0, 4); },
-     "cm2, sq cm, square centimetre"},
+     "sq cm, square centimetre", {}, "cm2"},
     {"Square meters:", {4800, 1920, 2412, 372}, {3444, 1980, 1296, 264},  // the hub
-     Identity, Identity, "m2, sq m, square metre"},
+     Identity, Identity, "sq m, sqm, square metre", {}, "m2"},
     {"Centares:", {4800, 2520, 2412, 372}, {3912, 2580, 828, 264},
      [](double v) { return v; },
      [](double h) { return h; },
-     "ca, centiare"},
+     "centiare", {}, "ca"},
     {"Hectares:", {4800, 3120, 2412, 372}, {3912, 3180, 828, 264},
      [](double v) { return v * 10000; },
      [](double h) { return h / 10000; },
-     "ha"},
+     {}, {}, "ha"},
     {"Square kilometers:", {4800, 3720, 2412, 360}, {3756, 3660, 984, 492},
      [](double v) { return v * pow(10.0, 6); },
      [](double h) { return h / pow(10.0, 6); },
-     "km2, sq km, square kilometre"},
+     "sq km, square kilometre", {}, "km2"},
 };
 
 constexpr int kVisitOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 9, 10};

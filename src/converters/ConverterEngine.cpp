@@ -39,4 +39,37 @@ void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, i
   }
 }
 
+void ConvertForBoxes(const ConverterPanel& panel, std::string_view entry, int source,
+                     std::span<const int> targets, std::string_view pattern,
+                     std::span<BoxResult> results) {
+  const std::size_t count = panel.Size();
+  const bool valid = source >= 0 && static_cast<std::size_t>(source) < count &&
+                     panel.hub >= 0 && static_cast<std::size_t>(panel.hub) < count;
+  const auto i = static_cast<std::size_t>(source);
+  const auto k = static_cast<std::size_t>(panel.hub);
+  double v = 0;
+  double h = 0;
+  if (valid) {
+    v = numbers::ParseNumber(entry);
+    // The hub's text as ConvertOnEnter leaves it before the other boxes read it.
+    h = i == k ? v : numbers::ParseNumber(numbers::GeneralText(panel.units[i].toHub(v)));
+  }
+  for (std::size_t n = 0; n < targets.size() && n < results.size(); ++n) {
+    BoxResult& result = results[n];
+    const int target = targets[n];
+    if (!valid || target < 0 || static_cast<std::size_t>(target) >= count) {
+      result = {};
+      continue;
+    }
+    const auto j = static_cast<std::size_t>(target);
+    if (j == i) {
+      result.value = v;
+      result.text = numbers::GeneralText(v);
+    } else {
+      result.value = j == k ? h : panel.units[j].fromHub(h);
+      result.text = numbers::FormatWithPattern(result.value, pattern);
+    }
+  }
+}
+
 }  // namespace converters

@@ -20,4 +20,18 @@ namespace converters {
 void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, int source,
                     std::string_view pattern, std::span<double> values = {});
 
+// One box after Enter: its text and the number the text was rendered from.
+struct BoxResult {
+  std::string text;
+  double value = 0;
+};
+
+// What Enter in box `source`, holding `entry`, leaves in each box of `targets` (indices,
+// in any order, repeats allowed), computed for those boxes alone: the texts and values
+// ConvertOnEnter gives them, whatever the other boxes held. `results` has one slot per
+// target; an index outside the panel, or a source outside it, gives an empty text and 0.
+void ConvertForBoxes(const ConverterPanel& panel, std::string_view entry, int source,
+                     std::span<const int> targets, std::string_view pattern,
+                     std::span<BoxResult> results);
+
 }  // namespace converters

@@ -22,6 +22,16 @@ using Rule = double (*)(double);
 // them; they are there so that every row has two callable rules.
 inline double Identity(double value) { return value; }
 
+// The SI unit in a row that SI prefixes combine with, for the command line: "k" and "m"
+// give "km", "kilo" and "meter" give "kilometer". Its symbols are matched in their letter
+// case; `power` is the power of ten the row's unit is of it (3 for the kilowatt-hour of
+// the watt-hour, 0 where the row is the SI unit itself).
+struct PrefixableUnit {
+  std::string_view symbols;  // separated by ", ": "l, L"
+  std::string_view names;    // spelled out: "liter, litre"
+  int power = 0;
+};
+
 // One row of a panel's rule table: box i, its label and its two rules.
 struct UnitRule {
   std::string_view caption;   // the label's text, ending in a colon: "Nautical Miles:"
@@ -29,13 +39,19 @@ struct UnitRule {
   geometry::TwipsRect label;  // its label, to the left of the box
   Rule toHub = Identity;      // value in this box's unit → hub unit
   Rule fromHub = Identity;    // hub value → this box's unit
-  // Other names a person types for the unit, besides its caption: singulars the caption's
-  // plural does not give by dropping an "s", symbols and other spellings, separated by
-  // ", " ("inch, in"). The command line finds units by them.
+  // Other names a person types for the unit, besides its caption, matched in any letter
+  // case: singulars the caption's plural does not give by dropping an "s", other
+  // spellings, and abbreviations whose case says nothing ("mph"), separated by ", "
+  // ("foot, ft"). The command line finds units by them.
   std::string_view names = {};
   // What a screen reader adds to the caption where the caption abbreviates the unit
   // ("astronomical units" for "AU:"); empty where the caption says it all.
   std::string_view description = {};
+  // Symbols, matched only in the letter case written here: SI's ("km", "Pa", "kWh") and
+  // those written after them, and any whose case tells two units apart ("cal", "Cal").
+  std::string_view symbols = {};
+  // Where SI prefixes apply to the row's unit; empty symbols where none do.
+  PrefixableUnit prefixable = {};
 };
 
 // One set of boxes that convert among themselves.

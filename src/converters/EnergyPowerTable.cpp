@@ -17,13 +17,14 @@ namespace {
 using std::pow;
 
 constexpr UnitRule kEnergyUnits[] = {
-    // caption, box place, label place, to joules, from joules
+    // caption, box place, label place, to joules, from joules;
+    // names, screen-reader description, symbols, SI prefixes
     {"Joules:", {1320, 600, 2400, 360}, {636, 660, 624, 264},  // the hub
-     Identity, Identity, "J"},
+     Identity, Identity, {}, {}, "J", {"J", "joule"}},
     {"Calories:", {1320, 1080, 2400, 360}, {456, 1080, 804, 264},
      [](double v) { return v * 4.184; },
      [](double h) { return h / 4.184; },
-     "cal, thermochemical calorie"},
+     "thermochemical calorie", {}, "cal"},
     {"Ergs:", {1320, 1560, 2400, 360}, {780, 1656, 480, 264},
      [](double v) { return v * pow(10.0, -7); },
      [](double h) { return h * pow(10.0, 7); }},
@@ -34,31 +35,32 @@ constexpr UnitRule kEnergyUnits[] = {
     {"Electron Volts:", {1320, 2520, 2400, 360}, {504, 2460, 756, 492},
      [](double v) { return v * 1.60219E-19; },
      [](double h) { return h / 1.60219E-19; },
-     "eV, electronvolt"},
+     "electronvolt", {}, "eV", {"eV", "electronvolt"}},
     {"Kilowatt- hours:", {1320, 3000, 2400, 360}, {420, 2940, 840, 492},
      [](double v) { return v * 3600000; },
      [](double h) { return h / 3600000; },
-     "kWh, kW·h"},
+     {}, {}, "kWh, kW·h", {"Wh", "watt-hour", 3}},
     {"Foot-pound- force:", {1320, 3480, 2400, 360}, {168, 3420, 1092, 492},
      [](double v) { return v * 1.35581768186933; },
      [](double h) { return h / 1.35581768186933; },
-     "ft·lbf, ft-lbf, foot-pound"},
+     "ft·lbf, ft-lbf, ft lbf, ft-lb, ft lb, ft·lb, foot-pound"},
     {"Kilocalories:", {1320, 3960, 2400, 360}, {156, 3996, 1128, 264},
      [](double v) { return v * 4184; },
      [](double h) { return h / 4184; },
-     "kcal, food calorie, large calorie"},
+     "food calorie, large calorie", {}, "kcal, Cal"},
 };
 
 constexpr int kEnergyVisitOrder[] = {1, 2, 3, 4, 5, 6, 7};
 
 constexpr UnitRule kPowerUnits[] = {
-    // caption, box place, label place, to watts, from watts
+    // caption, box place, label place, to watts, from watts;
+    // names, screen-reader description, symbols, SI prefixes
     {"Watts:", {4932, 600, 2400, 360}, {4296, 660, 576, 264},  // the hub
-     Identity, Identity, "W"},
+     Identity, Identity, {}, {}, "W", {"W", "watt"}},
     {"Kilowatts:", {4920, 1080, 2400, 360}, {3972, 1140, 912, 264},
      [](double v) { return v * 1000; },
      [](double h) { return h / 1000; },
-     "kW"},
+     {}, {}, "kW"},
     {"Erg/sec:", {4920, 1560, 2400, 360}, {4140, 1620, 720, 264},
      [](double v) { return v * pow(10.0, -7); },
      [](double h) { return h / pow(10.0, -7); },
@@ -66,7 +68,7 @@ constexpr UnitRule kPowerUnits[] = {
     {"Calorie/ sec:", {4920, 2040, 2400, 360}, {4140, 1980, 720, 492},
      [](double v) { return v * 4.184; },
      [](double h) { return h / 4.184; },
-     "cal/s, cal/sec, calorie per second", "calories per second"},
+     "calorie per second", "calories per second", "cal/s, cal/sec"},
     {"BTU/hr:", {4920, 2520, 2400, 360}, {4104, 2580, 756, 264},
      [](double v) { return v * 0.29329625862819; },
      [](double h) { return h / 0.29329625862819; },
@@ -74,7 +76,7 @@ constexpr UnitRule kPowerUnits[] = {
     {"Horse Power:", {4920, 3000, 2400, 360}, {4224, 2940, 636, 492},
      [](double v) { return v * 745.699871637; },
      [](double h) { return h / 745.699871637; },
-     "hp, horsepower"},
+     "hp, bhp, horsepower"},
 };
 
 constexpr int kPowerVisitOrder[] = {1, 2, 3, 4, 5};

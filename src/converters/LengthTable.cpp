@@ -13,7 +13,8 @@ namespace {
 using std::pow;
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to inches, from inches
+    // caption, box place, label place, to inches, from inches;
+    // names, screen-reader description, symbols, SI prefixes
     {"Inches:", {984, 540, 2400, 360}, {264, 612, 684, 264},  // the hub
      Identity, Identity, "inch, in"},
     {"Feet:", {984, 972, 2412, 360}, {456, 1032, 492, 264},
@@ -39,7 +40,7 @@ constexpr UnitRule kUnits[] = {
     {"Light years:", {984, 3636, 2412, 360}, {360, 3552, 732, 492},
      [](double v) { return v * (3.72462598425 * pow(10.0, 17)); },
      [](double h) { return h / (3.72462598425 * pow(10.0, 17)); },
-     "ly, lightyear"},
+     "ly, lightyear, light-year"},
     {"Parsecs:", {984, 3180, 2412, 360}, {156, 3216, 792, 264},
      [](double v) { return (v * 1.21483385827) * pow(10.0, 18); },
      [](double h) { return h / (1.21483385827 * pow(10.0, 18)); },
@@ -47,7 +48,7 @@ constexpr UnitRule kUnits[] = {
     {"Fermi:", {4812, 540, 2412, 360}, {4176, 624, 600, 264},
      [](double v) { return (v * pow(10.0, -15)) * 39.370078740156; },
      [](double h) { return h / (pow(10.0, -15) * 39.370078740156); },
-     "fm, femtometer, femtometre"},
+     "femtometer, femtometre", {}, "fm"},
     {"Angstroms:", {4824, 972, 2412, 360}, {3756, 1044, 1032, 264},
      [](double v) { return (v * 3.9370078740156) * pow(10.0, -9); },
      [](double h) { return h / (3.9370078740156 * pow(10.0, -9)); },
@@ -55,23 +56,23 @@ constexpr UnitRule kUnits[] = {
     {"Micrometers:", {4824, 1404, 2412, 360}, {3600, 1464, 1188, 264},
      [](double v) { return v * 0.000039370078740156; },
      [](double h) { return h / 0.000039370078740156; },
-     "µm, um, micron, micrometre"},
+     "micron, micrometre", {}, "µm, um"},
     {"Millimeters:", {4824, 1848, 2412, 360}, {3720, 1908, 1068, 264},
      [](double v) { return v * 0.039370078740156; },
      [](double h) { return h / 0.039370078740156; },
-     "mm, millimetre"},
+     "millimetre", {}, "mm"},
     {"Centimeters:", {4824, 2280, 2412, 360}, {3660, 2340, 1128, 264},
      [](double v) { return v * 0.39370078740156; },
      [](double h) { return h / 0.39370078740156; },
-     "cm, centimetre"},
+     "centimetre", {}, "cm"},
     {"Meters:", {4824, 2736, 2412, 360}, {4068, 2808, 720, 264},
      [](double v) { return v * 39.370078740156; },
      [](double h) { return h / 39.370078740156; },
-     "m, metre"},
+     "metre", {}, "m", {"m", "meter, metre"}},
     {"Kilometers:", {4824, 3180, 2412, 360}, {3744, 3216, 1044, 264},
      [](double v) { return v * 39370.078740156; },
      [](double h) { return h / 39370.078740156; },
-     "km, kilometre"},
+     "kilometre", {}, "km"},
     {"AU:", {4836, 3636, 2412, 360}, {4392, 3684, 408, 264},
      [](double v) { return (v * (1.496 * pow(10.0, 11))) * 39.370078740156; },
      [](double h) { return h / ((1.496 * pow(10.0, 11)) * 39.370078740156); },

@@ -8,7 +8,8 @@ namespace converters {
 namespace {
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to grams, from grams
+    // caption, box place, label place, to grams, from grams;
+    // names, screen-reader description, symbols, SI prefixes
     {"Ounces:", {1200, 1092, 2412, 384}, {120, 1164, 1056, 264},
      [](double v) { return v * 28.349523; },
      [](double h) { return h / 28.349523; },
@@ -16,7 +17,7 @@ constexpr UnitRule kUnits[] = {
     {"Pounds:", {1200, 1680, 2412, 384}, {120, 1752, 1056, 264},
      [](double v) { return v * 16 * 28.349523; },
      [](double h) { return h / 28.349523 / 16; },
-     "lb, lbs"},
+     "lb, lbs, lbm"},
     {"Short tons:", {1212, 2280, 2412, 384}, {120, 2352, 1068, 264},
      [](double v) { return v * 2000 * 16 * 28.349523; },
      [](double h) { return h / 28.349523 / 16 / 2000; },
@@ -28,17 +29,17 @@ constexpr UnitRule kUnits[] = {
     {"Metric tons:", {1200, 3480, 2412, 384}, {120, 3552, 1056, 264},
      [](double v) { return v * 1000000; },
      [](double h) { return h / 1000000; },
-     "t, tonne"},
+     "tonne, metric tonne", {}, "t"},
     {"Milligrams:", {4908, 1080, 2412, 384}, {3828, 1152, 1056, 264},
      [](double v) { return v / 1000; },
      [](double h) { return h * 1000; },
-     "mg, milligramme"},
+     "milligramme", {}, "mg"},
     {"Grams:", {4908, 1680, 2412, 384}, {3828, 1752, 1056, 264},  // the hub
-     Identity, Identity, "g, gramme"},
+     Identity, Identity, "gramme", {}, "g", {"g", "gram, gramme"}},
     {"Kilograms:", {4908, 2280, 2412, 384}, {3828, 2352, 1056, 264},
      [](double v) { return v * 1000; },
      [](double h) { return h / 1000; },
-     "kg, kilo, kilogramme"},
+     "kilo, kilogramme", {}, "kg, kgs"},
     {"Grains:", {4908, 2892, 2412, 384}, {3828, 2964, 1056, 264},
      [](double v) { return v * 16 * 28.349523 / 7000; },
      [](double h) { return h / 16 / 28.349523 * 7000; },

@@ -10,21 +10,22 @@ namespace converters {
 namespace {
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to Centigrade, from Centigrade
+    // caption, box place, label place, to Centigrade, from Centigrade;
+    // names, screen-reader description, symbols, SI prefixes
     {"Centigrade:", {2520, 1176, 2532, 405}, {1296, 1236, 1164, 312},  // the hub
-     Identity, Identity, "°C, C, degC, deg C, Celsius, degree Celsius"},
+     Identity, Identity, "Celsius, degree Celsius, degree C", {}, "°C, C, degC, deg C"},
     {"Kelvin:", {2520, 1776, 2532, 405}, {1704, 1836, 756, 312},
      [](double v) { return v - 273.15; },
      [](double h) { return h + 273.15; },
-     "K"},
+     {}, {}, "K"},
     {"Fahrenheit:", {2520, 2376, 2532, 405}, {1320, 2436, 1140, 312},
      [](double v) { return (v - 32) * (5.0 / 9.0); },
      [](double h) { return h * (9.0 / 5.0) + 32; },
-     "°F, F, degF, deg F, degree Fahrenheit"},
+     "degree Fahrenheit, degree F", {}, "°F, F, degF, deg F"},
     {"Rankine:", {2520, 2976, 2532, 405}, {1548, 3036, 912, 312},
      [](double v) { return (v - 491.67) * (5.0 / 9.0); },
      [](double h) { return h * (9.0 / 5.0) + 491.67; },
-     "°R, R, degR, deg R, degree Rankine"},
+     "degree Rankine, degree R", {}, "°R, R, degR, deg R"},
 };
 
 constexpr int kVisitOrder[] = {1, 2, 3};

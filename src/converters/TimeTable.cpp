@@ -12,21 +12,22 @@ namespace {
 using std::pow;
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to days, from days
+    // caption, box place, label place, to days, from days;
+    // names, screen-reader description, symbols, SI prefixes
     {"Seconds:", {960, 840, 2412, 384}, {96, 912, 804, 264},
      [](double v) { return v / 3600 / 24; },
      [](double h) { return h * 24 * 3600; },
-     "s, sec"},
+     "sec", {}, "s", {"s", "second"}},
     {"Minutes:", {960, 1440, 2412, 384}, {108, 1512, 792, 264},
      [](double v) { return v / 60 / 24; },
      [](double h) { return h * 24 * 60; },
-     "min"},
+     {}, {}, "min"},
     {"Hours:", {960, 2040, 2412, 384}, {288, 2112, 612, 264},
      [](double v) { return v / 24; },
      [](double h) { return h * 24; },
-     "h, hr, hrs"},
+     "hr, hrs", {}, "h"},
     {"Days:", {960, 2652, 2412, 384}, {372, 2724, 528, 264},  // the hub
-     Identity, Identity, "d"},
+     Identity, Identity, {}, {}, "d"},
     {"Weeks:", {960, 3252, 2412, 384}, {252, 3324, 648, 264},
      [](double v) { return 7 * v; },
      [](double h) { return h / 7; },
@@ -38,15 +39,15 @@ constexpr UnitRule kUnits[] = {
     {"Milliseconds:", {4932, 828, 2412, 384}, {3684, 900, 1188, 264},
      [](double v) { return v / 3600000 / 24; },
      [](double h) { return h * 24 * 3600 * pow(10.0, 3); },
-     "ms"},
+     {}, {}, "ms, msec"},
     {"Nanoseconds:", {4920, 1440, 2412, 384}, {3636, 1512, 1224, 264},
      [](double v) { return v / pow(10.0, 9) / 3600 / 24; },
      [](double h) { return h * 24 * 3600 * pow(10.0, 9); },
-     "ns"},
+     {}, {}, "ns"},
     {"Femtoseconds:", {4920, 2040, 2412, 384}, {3564, 2112, 1296, 264},
      [](double v) { return v / pow(10.0, 15) / 3600 / 24; },
      [](double h) { return h * 24 * 3600 * pow(10.0, 15); },
-     "fs"},
+     {}, {}, "fs"},
     {"Years:", {4920, 2640, 2412, 384}, {4296, 2712, 564, 264},
      [](double v) { return v * 365.256365741; },
      [](double h) { return h / 365.256365741; },

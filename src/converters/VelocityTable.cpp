@@ -8,17 +8,18 @@ namespace converters {
 namespace {
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to meters per second, from meters per second
+    // caption, box place, label place, to meters per second, from meters per second;
+    // names, screen-reader description, symbols, SI prefixes
     {"Centimeters/ Second:", {1440, 1080, 2412, 405}, {48, 1008, 1332, 852},
      [](double v) { return v * 0.01; },
      [](double h) { return h * 100; },
-     "cm/s, cm/sec, centimetre per second"},
+     "centimetre per second", {}, "cm/s, cm/sec"},
     {"Meters/ Second:", {1440, 1680, 2412, 405}, {0, 1608, 1452, 732},  // the hub
-     Identity, Identity, "m/s, m/sec, metre per second"},
+     Identity, Identity, "metre per second", {}, "m/s, m/sec"},
     {"Kilometers/ Hour:", {1440, 2280, 2412, 405}, {168, 2208, 1212, 732},
      [](double v) { return v * 1000 / 3600; },
      [](double h) { return h * 3600 / 1000; },
-     "km/h, km/hr, kmh, kph, kilometre per hour"},
+     "kph, kmph, kilometre per hour", {}, "km/h, km/hr, kmh, km per hour"},
     {"Knots:", {1440, 2880, 2412, 405}, {696, 2940, 684, 312},
      [](double v) { return v * 0.51444144; },
      [](double h) { return h / 0.51444144; },

@@ -18,6 +18,8 @@ struct DisplaySettings {
   int DecimalPlaces = kDefaultDecimalPlaces;  // 0 to kMaxDecimalPlaces
   int ScientificFlag = 0;           // stored state of the scientific-notation check box
   int TrailingZeroesFlag = 1;       // stored state of the trailing-zeroes check box
+
+  friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
 inline constexpr std::string_view kSettingsFileName = "settings.qu";

@@ -273,6 +273,12 @@ std::optional<double> ParseWholeNumber(std::string_view text) {
   return value;
 }
 
+std::size_t NumberLength(std::string_view text) {
+  std::size_t end = 0;
+  ReadNumber(text, end);
+  return end;
+}
+
 // The rules of C's "%.15G": exponent form below 1E-4 and from 1E15 up, trailing zeroes
 // and a bare point dropped, at least two exponent digits.
 std::string GeneralText(double value) {

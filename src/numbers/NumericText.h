@@ -3,6 +3,7 @@
 // these three services are the only way between the two. "." is the decimal mark
 // whatever the locale, and digits are never grouped.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ double ParseNumber(std::string_view text);
 // ("abc", "1,5", "12abc", "12E", "", "Overflow"). A number beyond the range of a double
 // is still a number: it gives an infinity.
 std::optional<double> ParseWholeNumber(std::string_view text);
+
+// How much of `text` the number at its start takes, blanks before it included, by the
+// rules of ParseNumber: 4 for "12.5kg", 5 for "1.5e3m" and 1 for "5em" (an exponent
+// counts only with digits); 0 when the text does not begin with a number.
+std::size_t NumberLength(std::string_view text);
 
 // `value` rounded to at most 15 significant digits, without trailing zeroes: "63360",
 // "0.5", "-2", "0", "1.21483385827E+18", "1.15740740740741E-05". Infinities are

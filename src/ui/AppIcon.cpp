@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <cstdint>
 
-// The icon's pixels, generated at build time (data/icon-pixels.cpp).
+// The icon's pixels, generated at build time (tools/icon-pixels.cpp).
 namespace ui::icon_pixels {
 extern const int kCount;
 extern const int kSizes[];

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/FakeEnvironment.h"
 #include "support/Files.h"
@@ -145,19 +146,22 @@ TEST(ChooseDisplay, AUsersQtPlatformAlwaysWins) {
 class SystemProbesTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    if (m_listener >= 0) close(m_listener);
+    for (const int fd : m_listeners) close(fd);
   }
-  // A Unix socket at `path`; with `listening` false, one whose server has gone.
+  // A Unix socket at `path`; with `listening` false, one whose server has gone. The path
+  // may fill the address's sun_path to the last byte, without a terminating NUL, as
+  // Linux allows.
   void MakeSocket(const fs::path& path, bool listening) {
+    sockaddr_un address{};
+    ASSERT_LE(path.native().size(), sizeof address.sun_path);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    std::memcpy(address.sun_path, path.c_str(), path.native().size());
     ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
     if (listening) {
       ASSERT_EQ(0, listen(fd, 1));
-      m_listener = fd;
+      m_listeners.push_back(fd);
     } else {
       close(fd);
     }
@@ -165,7 +169,7 @@ class SystemProbesTest : public ::testing::Test {
 
   testing_support::TemporaryDirectory m_scratch{"quantora-probe"};
   const fs::path m_root = m_scratch.Path();
-  int m_listener = -1;
+  std::vector<int> m_listeners;
 };
 
 TEST_F(SystemProbesTest, AWaylandSocketAnswersOnlyWhileItsServerListens) {
@@ -177,6 +181,23 @@ TEST_F(SystemProbesTest, AWaylandSocketAnswersOnlyWhileItsServerListens) {
   EXPECT_FALSE(probes.waylandAnswers((m_root / "missing").string()));
   EXPECT_FALSE(probes.waylandAnswers(m_root.string() + "/" + std::string(200, 'w')));
   EXPECT_TRUE(probes.waylandPluginInstalled());
+}
+
+// sun_path has room for 108 bytes: a path of 107 fits with its terminating NUL and is
+// reached; one of 108 does not fit, libwayland refuses it, and so does the probe, even
+// with a server listening there.
+TEST_F(SystemProbesTest, AWaylandSocketPathMustFitWithItsTerminatingNul) {
+  const DisplayProbes probes = SystemDisplayProbes([] { return true; });
+  constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
+  const std::string directory = m_root.string() + "/";
+  if (directory.size() >= kRoom - 1) GTEST_SKIP() << "the temporary directory is too deep";
+  for (const std::size_t length : {kRoom - 1, kRoom}) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    const std::string path = directory + std::string(length - directory.size(), 'w');
+    ASSERT_EQ(length, path.size());
+    MakeSocket(path, true);
+    EXPECT_EQ(length < kRoom, probes.waylandAnswers(path));
+  }
 }
 
 TEST_F(SystemProbesTest, AnXDisplayWithNoServerDoesNotAnswer) {

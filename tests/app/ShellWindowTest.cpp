@@ -230,17 +230,42 @@ TEST_F(ShellTest, QuitInAConverterEndsAtOnceWithoutSavingSettings) {
   }
 }
 
-TEST_F(ShellTest, WindowsWithoutCloseBoxRefuseTheWindowManagersClose) {
+// Work still on its way when the program ends (a click queued behind Quit, a deferred
+// reopening) shows no window: none is built, and the main menu, hidden by Quit, stays
+// hidden.
+TEST_F(ShellTest, NothingOpensAfterTheProgramEnded) {
+  PassStartScreen();
+  QWidget* menu = FormOf(WindowId::MainMenu).Widget();
+  ClickButton(WindowId::MainMenu, "Command3");  // Quit
+  ASSERT_EQ(quitCalls, 1);
+  ASSERT_FALSE(menu->isVisible());
+  for (const WindowFacts& w : kWindows) {
+    if (w.id == WindowId::MainMenu) continue;
+    SCOPED_TRACE(w.name);
+    registry.Open(w.id);
+    EXPECT_FALSE(registry.IsOpen(w.id));
+  }
+  registry.OpenMainMenu();
+  ProcessDeferred();
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(registry.FormOf(WindowId::MainMenu)->Widget(), menu);
+  EXPECT_EQ(quitCalls, 1);
+}
+
+// A window manager may offer to close them anyway: that is their OK.
+TEST_F(ShellTest, WindowsWithoutCloseBoxTakeTheWindowManagersCloseAsTheirOk) {
   registry.Open(WindowId::StartScreen);
   CloseBox(WindowId::StartScreen);
-  EXPECT_TRUE(registry.IsOpen(WindowId::StartScreen));
-  ClickButton(WindowId::StartScreen, "Command1");
+  EXPECT_FALSE(registry.IsOpen(WindowId::StartScreen));
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  registry.Close(WindowId::MainMenu);
+  registry.Open(WindowId::Help);  // keeps the program running
   for (WindowId id : {WindowId::Settings, WindowId::Info}) {
     registry.Open(id);
     CloseBox(id);
-    EXPECT_TRUE(registry.IsOpen(id));
-    EXPECT_TRUE(FormOf(id).Widget()->isVisible());
+    EXPECT_FALSE(registry.IsOpen(id));
   }
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu)) << "opened by the Settings window's OK";
 }
 
 // A closing window lingers until the current event is over; a second press on its button

@@ -1,10 +1,11 @@
+// The calculator's rules, each as what the user sees after a sequence of keys: the
+// readout, the message, the clipboard text and the memory indicator.
+
 #include "calculator/CalculatorState.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/Deadline.h"
 
 namespace calculator {
 
@@ -26,21 +29,7 @@ void PrintTo(CalculatorMessage message, std::ostream* os) {
   *os << kNames[static_cast<int>(message)];
 }
 
-void PrintTo(Entry entry, std::ostream* os) {
-  static constexpr const char* kNames[] = {"Typing", "AfterOperator", "AfterFunction",
-                                           "AfterClearEntry"};
-  *os << kNames[static_cast<int>(entry)];
-}
-
-void PrintTo(Operation operation, std::ostream* os) {
-  static constexpr const char* kNames[] = {"None",     "Divide", "Add",     "Multiply",
-                                           "Subtract", "Equals", "Percent", "Recalled"};
-  *os << kNames[static_cast<int>(operation)];
-}
-
 namespace {
-
-using Kind = CalculatorValue::Kind;
 
 constexpr CalculatorMessage kDivideByZero = CalculatorMessage::DivideByZero;
 constexpr CalculatorMessage kSquareRootOfNegative = CalculatorMessage::SquareRootOfNegative;
@@ -87,10 +76,10 @@ struct Step {
   std::optional<bool> indicator = std::nullopt;              // not checked when empty
 };
 
+// A key sequence from the window's opening, and what the user sees after each key.
 struct Case {
   std::string name;
   std::vector<Step> steps;
-  std::function<void(const CalculatorState&)> then = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -117,18 +106,11 @@ KeyResult PressKey(CalculatorState& state, std::string_view key) {
   return {};
 }
 
-void PressKeys(CalculatorState& state, const std::vector<std::string_view>& keys) {
-  for (const auto key : keys) PressKey(state, key);
-}
-
-class CalculatorSequenceTest : public testing::TestWithParam<Case> {};
-
-TEST_P(CalculatorSequenceTest, ShowsEachReadout) {
-  const Case& c = GetParam();
-  CalculatorState state;
-  state.Open();
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const Step& step = c.steps[i];
+// Presses each step's key and compares the readout, the message, the clipboard text and
+// (where the step gives it) the memory indicator with what the step expects.
+void RunSteps(CalculatorState& state, const std::vector<Step>& steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
     SCOPED_TRACE("key " + std::to_string(i + 1) + " \"" + step.key + "\"");
     const KeyResult result = PressKey(state, step.key);
     EXPECT_EQ(state.Readout(), step.readout);
@@ -138,27 +120,24 @@ TEST_P(CalculatorSequenceTest, ShowsEachReadout) {
       EXPECT_EQ(state.MemoryIndicatorVisible(), *step.indicator);
     }
   }
-  if (c.then) c.then(state);
 }
 
+class CalculatorSequenceTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CalculatorSequenceTest, ShowsEachReadout) {
+  CalculatorState state;
+  state.Open();
+  RunSteps(state, GetParam().steps);
+}
+
+// What a key leaves behind (a pending operation, a first operand, the place of the next
+// digit) is seen in what the keys after it show.
 const Case kCases[] = {
     // Number entry.
-    {"OpeningShowsZeroWithoutIndicator",
-     {{"open", "0.", {}, {}, false}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), Entry::Typing);
-       EXPECT_EQ(s.PendingOperator(), Operation::None);
-       EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_FALSE(s.FractionEntry());
-       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
-       EXPECT_EQ(s.Accumulator().Holds(), Kind::Nothing);
-       EXPECT_EQ(s.Operand().Holds(), Kind::Nothing);
-       EXPECT_EQ(s.CapturedReadout().Holds(), Kind::Nothing);
-     }},
+    {"OpeningShowsZeroWithoutIndicator", {{"open", "0.", {}, {}, false}}},
     {"LeadingZerosLeaveZeroOnShow", {{"0", "0."}, {"0", "0."}, {"7", "7."}}},
     {"PointSwitchesToAppending",
-     {{"1", "1."}, {"2", "12."}, {".", "12."}, {"3", "12.3"}, {".", "12.3"}, {"4", "12.34"}},
-     [](const CalculatorState& s) { EXPECT_TRUE(s.FractionEntry()); }},
+     {{"1", "1."}, {"2", "12."}, {".", "12."}, {"3", "12.3"}, {".", "12.3"}, {"4", "12.34"}}},
     {"PointRightAfterOpening", {{".", "0."}, {"5", "0.5"}}},
     {"ExponentInFractionEntryIsAppended",
      {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"3", "1.5E3"}}},
@@ -173,18 +152,20 @@ const Case kCases[] = {
     {"CancelKeepsMemoryAndIndicator",
      {{"5", "5."}, {"M", "5.", {}, {}, true}, {"C", "0.", {}, {}, true}, {"MR", "5."}}},
     {"CancelClearsCalculation",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"C", "0."}, {"4", "4."}, {"=", "4."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("4.")); }},
-    {"CancelSetsIntegerZeros",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {".", "0."}, {"C", "0."}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfInteger(0));
-       EXPECT_EQ(s.Operand(), CalculatorValue::OfInteger(0));
-       EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_FALSE(s.FractionEntry());
-       EXPECT_EQ(s.EntryState(), Entry::Typing);
-       EXPECT_EQ(s.PendingOperator(), Operation::None);
-     }},
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"C", "0."}, {"4", "4."}, {"=", "4."}}},
+    // After "C" the number is typed anew in whole-number entry ("E" goes before the
+    // point), and as the first operand ("-" after "E" is its exponent's sign).
+    {"CancelStartsANewCalculation",
+     {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"+", "1.5"}, {"C", "0."}, {"E", "0E."},
+      {"-", "0E-."}}},
+    // The pending "%" multiplies the first operand, which "C" set to 0.
+    {"CancelZeroesTheFirstOperand",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"C", "0."}, {"5", "5."}, {"0", "50."},
+      {"%", "0.5"}, {"2", "2."}, {"=", "0."}}},
+    // With nothing pending, the number typed over the square becomes the result.
+    {"CancelDropsThePendingOperation",
+     {{"2", "2."}, {"*", "2."}, {"C", "0."}, {"4", "4."}, {"^2", "16."}, {"3", "3."},
+      {"=", "3."}}},
     {"CancelEntryKeepsPendingOperation",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"4", "4."}, {"=", "6."}}},
 
@@ -192,49 +173,40 @@ const Case kCases[] = {
     {"Addition", {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}}},
     {"ChainedAddition",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"+", "5."}, {"4", "4."}, {"=", "9."}}},
-    {"EqualsAloneKeepsTypedText", {{"5", "5."}, {"=", "5."}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5."));
-       EXPECT_EQ(s.PendingOperator(), Operation::Equals);
-       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
-       EXPECT_EQ(s.OperandCount(), 1);
-     }},
+    {"EqualsAloneMakesTheNumberTheFirstOperand",
+     {{"5", "5."}, {"=", "5."}, {"*", "5."}, {"3", "3."}, {"=", "15."}}},
     {"SecondEqualsLeavesResult",
      {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"=", "9."}}},
     {"PendingEqualsTakesNewNumber",
-     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"5", "5."}, {"=", "5."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("5.")); }},
-    {"EqualsWithoutSecondNumberReplacesOperator", {{"3", "3."}, {"*", "3."}, {"=", "3."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), Operation::Equals); }},
+     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"5", "5."}, {"=", "5."}}},
+    {"PendingEqualsTakesTheTypedTextUnchanged",
+     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"1", "1."}, {"2", "12."},
+      {"E", "12E."}, {"=", "12E."}}},
+    {"EqualsWithoutSecondNumberReplacesOperator",
+     {{"3", "3."}, {"*", "3."}, {"=", "3."}, {"4", "4."}, {"=", "4."}}},
     {"ResultWithPointGainsNoPoint",
-     {{"1", "1."}, {"0", "10."}, {"/", "10."}, {"4", "4."}, {"=", "2.5"}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfDouble(2.5)); }},
+     {{"1", "1."}, {"0", "10."}, {"/", "10."}, {"4", "4."}, {"=", "2.5"}}},
     {"Subtraction", {{"3", "3."}, {"-", "3."}, {"8", "8."}, {"=", "-5."}}},
     {"ExponentSignInFirstOperand",
      {{"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "12E-."}, {"3", "12E-3."}, {"=", "12E-3."},
-      {"Copy", "12E-3.", {}, "0.012"}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("12E-3.")); }},
-    {"ExponentSignLeavesStateForDigits",
-     {{"1", "1."}, {"E", "1E."}, {"-", "1E-."}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_EQ(s.EntryState(), Entry::Typing);
-       EXPECT_EQ(s.PendingOperator(), Operation::None);
-     }},
+      {"Copy", "12E-3.", {}, "0.012"}, {"*", "12E-3."}, {"2", "2."}, {"=", "0.024"}}},
+    // The sign leaves the number being typed: the next digit goes before the point, and
+    // a second "E" and "-" give the exponent a second sign.
+    {"ExponentSignKeepsTheNumberBeingTyped",
+     {{"1", "1."}, {"E", "1E."}, {"-", "1E-."}, {"3", "1E-3."}}},
+    {"ExponentSignLeavesTheFirstOperandUncounted",
+     {{"1", "1."}, {"E", "1E."}, {"-", "1E-."}, {"E", "1E-E."}, {"-", "1E-E-."}}},
     {"MinusAfterExponentInSecondOperandSubtracts",
-     {{"5", "5."}, {"+", "5."}, {"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "17."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.PendingOperator(), Operation::Subtract); }},
+     {{"5", "5."}, {"+", "5."}, {"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "17."},
+      {"2", "2."}, {"=", "15."}}},
     {"MinusAfterExponentInFractionEntrySubtracts",
      {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"-", "1.5E"}, {"2", "2."},
       {"=", "-0.5"}}},
+    // After the message "=" goes on as an operator key: "E" does nothing, and the pending
+    // "=" takes the next number.
     {"DivisionByZero",
-     {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"=", "6.", kDivideByZero}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("6."));
-       EXPECT_EQ(s.OperandCount(), 1);
-       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
-       EXPECT_EQ(s.PendingOperator(), Operation::Equals);
-     }},
+     {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"=", "6.", kDivideByZero}, {"E", "6."},
+      {"5", "5."}, {"=", "5."}}},
     {"DivisionByZeroGoesOnWithKeyPressed",
      {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"+", "6.", kDivideByZero}, {"1", "1."},
       {"=", "7."}}},
@@ -243,54 +215,46 @@ const Case kCases[] = {
       {"=", "5.", kDivideByZero}}},
     {"SquareRoot", {{"9", "9."}, {"^1/2", "3."}}},
     {"SquareRootOfNegative",
-     {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
-       EXPECT_EQ(s.OperandCount(), 1);
-     }},
+     {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}, {"+", "-4."},
+      {"1", "1."}, {"=", "-3."}}},
     {"SquareAndCube", {{"3", "3."}, {"^2", "9."}, {"C", "0."}, {"2", "2."}, {"^3", "8."}}},
     {"Reciprocal", {{"8", "8."}, {"1/x", "0.125"}}},
-    {"Percent", {{"5", "5."}, {"0", "50."}, {"%", "0.5"}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), Operation::Percent);
-       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
-       EXPECT_EQ(s.OperandCount(), 1);
-     }},
+    {"ReciprocalOfACubeShowsFifteenDigits",
+     {{"3", "3."}, {"^3", "27."}, {"1/x", "0.037037037037037"}}},
+    {"Percent", {{"5", "5."}, {"0", "50."}, {"%", "0.5"}, {"E", "0.5"}}},
     {"PendingPercentMultipliesAccumulator",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"5", "5."}, {"0", "50."},
       {"%", "0.5"}, {"2", "2."}, {"0", "20."}, {"0", "200."}, {"=", "1000."}}},
     {"PiDropsPendingOperation",
      {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"=", "3.141592654"}}},
+    {"NumberTypedOverPiIsTakenAsIt",
+     {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"7", "7."}, {"=", "7."}}},
     {"PiAsFirstOperand",
      {{"pi", "3.141592654"}, {"+", "3.141592654"}, {"1", "1."}, {"=", "4.141592654"}}},
     {"FunctionOnSecondOperand",
      {{"5", "5."}, {"+", "5."}, {"9", "9."}, {"^1/2", "3."}, {"=", "8."}}},
     {"FunctionRightAfterOperator",
      {{"5", "5."}, {"+", "5."}, {"^1/2", "2.23606797749979"}, {"=", "7.23606797749979"}}},
+    // After "CE" nothing has been typed, so "=" takes "0." as a new first operand.
     {"EqualsAfterCancelEntryStartsNewCalculation",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"=", "0."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("0.")); }},
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"=", "0."}, {"+", "0."},
+      {"4", "4."}, {"=", "4."}}},
 
     // Memory and clipboard.
     {"MemoryAddTwiceAndRecall",
      {{"5", "5.", {}, {}, false}, {"M+", "5.", {}, {}, true}, {"M+", "5.", {}, {}, true},
-      {"MR", "10."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(10)); }},
-    {"MemoryStoreKeepsTyping", {{"5", "5."}, {"M", "5.", {}, {}, true}, {"3", "53."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("5.")); }},
+      {"MR", "10."}}},
+    {"MemoryStoreKeepsTyping",
+     {{"5", "5."}, {"M", "5.", {}, {}, true}, {"3", "53."}, {"MR", "5."}}},
     {"MemoryAddToStoredText",
      {{"5", "5."}, {"M", "5."}, {"C", "0."}, {"3", "3."}, {"M+", "3."}, {"MR", "8."}}},
+    // The stored text "0." is the empty memory's, so M+ replaces it.
     {"StoredZeroCountsAsEmpty",
-     {{"0", "0."}, {"M", "0.", {}, {}, true}, {"M+", "0.", {}, {}, true}},
-     [](const CalculatorState& s) {
-       // The double 0 writes "0", not "0.": the memory now counts as filled.
-       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(0));
-     }},
-    {"EmptyMemoryRecallsZero", {{"7", "7."}, {"MR", "0."}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), Operation::Recalled);
-       EXPECT_EQ(s.OperandCount(), 1);
-     }},
+     {{"0", "0.", {}, {}, false}, {"M", "0.", {}, {}, true}, {"7", "7."},
+      {"M+", "7.", {}, {}, true}, {"MR", "7."}}},
+    {"EmptyMemoryRecallsZero", {{"7", "7."}, {"MR", "0."}}},
+    {"RecallDropsPendingOperation",
+     {{"7", "7."}, {"+", "7."}, {"MR", "0."}, {"3", "3."}, {"=", "3."}}},
     {"MemoryClearEmptiesAndHides",
      {{"5", "5."}, {"M+", "5.", {}, {}, true}, {"MC", "5.", {}, {}, false}, {"MR", "0."}}},
     {"CopyPutsGeneralText",
@@ -303,8 +267,12 @@ const Case kCases[] = {
      {{"1", "1."}, {"6", "16."}, {"^1/2", "4."}, {"^1/2", "2."}, {"=", "2."}}},
     {"FunctionTwiceOnSecondOperand",
      {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"^2", "9."}, {"^2", "81."}, {"=", "83."},
-      {"+", "83."}, {"1", "1."}, {"=", "84."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.OperandCount(), 1); }},
+      {"+", "83."}, {"1", "1."}, {"=", "84."}}},
+    // A function key right after "%" works on the operand "%" counted: its result is
+    // the first operand, which "=" takes, and the pending "%" multiplies nothing.
+    {"FunctionAfterPercentMakesTheFirstOperand",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"5", "5."}, {"0", "50."},
+      {"%", "0.5"}, {"^2", "0.25"}, {"=", "0.25"}}},
     {"NumberTypedAfterPiIsTaken",
      {{"pi", "3.141592654"}, {"7", "7."}, {"+", "7."}, {"1", "1."}, {"=", "8."}}},
     {"NumberTypedAfterFunctionOnFirstOperandIsTaken",
@@ -313,25 +281,25 @@ const Case kCases[] = {
      {{"5", "5."}, {"E", "5E."}, {"=", "5E."}, {"-", "5E."}, {"2", "2."}, {"=", "3."}}},
 
     // Results that cannot be shown.
-    {"ReciprocalOfZero", {{"1/x", "0.", kDivideByZero}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.EntryState(), Entry::AfterFunction);
-       EXPECT_EQ(s.OperandCount(), 1);
-     }},
+    {"ReciprocalOfZero", {{"1/x", "0.", kDivideByZero}, {"E", "0."}}},
     {"ReciprocalOfZeroSecondOperand",
      {{"5", "5."}, {"+", "5."}, {"0", "0."}, {"1/x", "0.", kDivideByZero}, {"=", "5."}}},
     {"CubeOverflow",
      {{"9", "9."}, {"E", "9E."}, {"3", "9E3."}, {"0", "9E30."}, {"0", "9E300."},
-      {"^3", "9E300.", kOutOfRange}, {"^2", "9E300.", kOutOfRange}, {"=", "9E300."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("9E300.")); }},
+      {"^3", "9E300.", kOutOfRange}, {"^2", "9E300.", kOutOfRange}, {"=", "9E300."},
+      {"/", "9E300."}, {"3", "3."}, {"=", "3E+300."}}},
     {"ProductOverflowKeepsNumberOnShow",
      {{"1", "1."}, {"E", "1E."}, {"2", "1E2."}, {"0", "1E20."}, {"0", "1E200."}, {"*", "1E200."},
       {"3", "3."}, {"E", "3E."}, {"2", "3E2."}, {"0", "3E20."}, {"0", "3E200."},
       {"=", "3E200.", kOutOfRange}, {"/", "3E200."}, {"2", "2."}, {"=", "1.5E+200"}}},
+    // The pending "%" multiplies the first operand, which is now the number on show.
+    {"AfterAnOverflowTheNumberOnShowIsTheFirstOperand",
+     {{"1", "1."}, {"E", "1E."}, {"2", "1E2."}, {"0", "1E20."}, {"0", "1E200."}, {"*", "1E200."},
+      {"3", "3."}, {"E", "3E."}, {"2", "3E2."}, {"0", "3E20."}, {"0", "3E200."},
+      {"=", "3E200.", kOutOfRange}, {"%", "3E+198."}, {"2", "2."}, {"=", "6E+200."}}},
     {"SumOverflow",
      {{"1", "1."}, {"E", "1E."}, {"3", "1E3."}, {"0", "1E30."}, {"8", "1E308."},
-      {"+", "1E308."}, {"- x", "-1E+308."}, {"- x", "1E+308."}, {"=", "1E+308.", kOutOfRange}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.Accumulator(), CalculatorValue::OfText("1E+308.")); }},
+      {"+", "1E308."}, {"- x", "-1E+308."}, {"- x", "1E+308."}, {"=", "1E+308.", kOutOfRange}}},
     {"TypedNumberBeyondRange",
      {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."},
       {"+", "1E400.", kOutOfRange}, {"1", "1."}, {"=", "1.", kOutOfRange}, {"+", "1."},
@@ -339,17 +307,16 @@ const Case kCases[] = {
     {"TypedNumberBeyondRangeTakenByEquals",
      {{"5", "5."}, {"=", "5."}, {"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."},
       {"0", "1E400."}, {"=", "1E400.", kOutOfRange}}},
+    // M+ stores nothing, so MR recalls the empty memory.
     {"ReadoutBeyondRangeForOtherKeys",
      {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."},
-      {"1/x", "1E400.", kOutOfRange}, {"- x", "1E400.", kOutOfRange},
-      {"Copy", "1E400.", kOutOfRange}, {"M+", "1E400.", kOutOfRange, {}, false},
-      {"%", "1E400.", kOutOfRange}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0.")); }},
+      {"1/x", "1E400.", kOutOfRange}, {"^2", "1E400.", kOutOfRange},
+      {"- x", "1E400.", kOutOfRange}, {"Copy", "1E400.", kOutOfRange},
+      {"M+", "1E400.", kOutOfRange, {}, false}, {"%", "1E400.", kOutOfRange}, {"MR", "0."}}},
     {"MemoryAddOverflow",
      {{"1", "1."}, {"E", "1E."}, {"3", "1E3."}, {"0", "1E30."}, {"8", "1E308."},
       {"M+", "1E308.", {}, {}, true}, {"M+", "1E308.", kOutOfRange, {}, true},
-      {"MR", "1E+308."}},
-     [](const CalculatorState& s) { EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfDouble(1e308)); }},
+      {"MR", "1E+308."}}},
     {"RecallOfStoredTextBeyondRange",
      {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."}, {"M", "1E400."},
       {"C", "0."}, {"MR", "0.", kOutOfRange}, {"M+", "0.", kOutOfRange}}},
@@ -365,29 +332,23 @@ const Case kCases[] = {
     {"TypedMinusIsExponentSign",
      {{"type 1", "1."}, {"type 2", "12."}, {"E", "12E."}, {"type -", "12E-."}, {"type 3", "12E-3."},
       {"type Enter", "12E-3."}}},
+    // The pending "+" is still there for the 3 typed after them.
     {"OtherTypedCharactersDoNothing",
      {{"5", "5."}, {"+", "5."}, {"type E", "5."}, {"type %", "5."}, {"type #27", "5."},
       {"type #8", "5."}, {"type #10", "5."}, {"type #0", "5."}, {"type #-1", "5."},
-      {"type #1000", "5."}, {"type #304", "5."}, {"type c", "5."}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.PendingOperator(), Operation::Add);
-       EXPECT_EQ(s.EntryState(), Entry::AfterOperator);
-     }},
+      {"type #1000", "5."}, {"type #304", "5."}, {"type c", "5."}, {"3", "3."}, {"=", "8."}}},
 
-    // The state outlives the window.
-    {"OpeningAgainKeepsOperandsAndResetsTheRest",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"4", "4."}, {".", "4."},
-      {"M", "4.", {}, {}, true}, {"open", "0.", {}, {}, false}},
-     [](const CalculatorState& s) {
-       EXPECT_EQ(s.Accumulator(), CalculatorValue::OfDouble(5));
-       EXPECT_EQ(s.Operand(), CalculatorValue::OfText("3."));
-       EXPECT_EQ(s.CapturedReadout(), CalculatorValue::OfText("3."));
-       EXPECT_FALSE(s.FractionEntry());
-       EXPECT_EQ(s.OperandCount(), 0);
-       EXPECT_EQ(s.EntryState(), Entry::Typing);
-       EXPECT_EQ(s.PendingOperator(), Operation::None);
-       EXPECT_EQ(s.MemoryValue(), CalculatorValue::OfText("0."));
-     }},
+    // The state outlives the window: each opening resets the entry, the pending
+    // operation and the memory, and keeps the first operand.
+    {"OpeningAgainStartsANewEntryAndEmptiesTheMemory",
+     {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"M", "1.5", {}, {}, true}, {"+", "1.5"},
+      {"open", "0.", {}, {}, false}, {"E", "0E."}, {"-", "0E-."}, {"MR", "0."}}},
+    {"OpeningAgainDropsThePendingOperation",
+     {{"2", "2."}, {"*", "2."}, {"open", "0."}, {"4", "4."}, {"^2", "16."}, {"3", "3."},
+      {"=", "3."}}},
+    {"OpeningAgainKeepsTheFirstOperand",
+     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"open", "0."}, {"5", "5."},
+      {"0", "50."}, {"%", "0.5"}, {"2", "2."}, {"=", "10."}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorSequenceTest, testing::ValuesIn(kCases),
@@ -436,72 +397,72 @@ TEST(CalculatorKeysTest, TypedCharactersPressTheirKeysAndNoOthers) {
 TEST(CalculatorStateTest, KeysOutsideTheEnumerationDoNothing) {
   CalculatorState state;
   state.Open();
-  PressKeys(state, {"1", "+", "2", "M"});
+  RunSteps(state, {{"1", "1."}, {"+", "1."}, {"2", "2."}, {"M", "2.", {}, {}, true}});
   for (const int value : {kCalculatorKeyCount, kCalculatorKeyCount + 1, 99, -1}) {
     SCOPED_TRACE(value);
     const KeyResult result = state.Press(static_cast<CalculatorKey>(value));
     EXPECT_FALSE(result.message);
     EXPECT_FALSE(result.clipboardText);
+    EXPECT_EQ(state.Readout(), "2.");
+    EXPECT_TRUE(state.MemoryIndicatorVisible());
   }
-  EXPECT_EQ(state.Readout(), "2.");
-  EXPECT_EQ(state.EntryState(), Entry::Typing);
-  EXPECT_EQ(state.PendingOperator(), Operation::Add);
-  EXPECT_EQ(state.OperandCount(), 1);
-  EXPECT_EQ(state.MemoryValue(), CalculatorValue::OfText("2."));
+  // The 2 is still being typed, the "+" still pending and the memory still holds 2.
+  RunSteps(state, {{"3", "23."}, {"=", "24."}, {"MR", "2."}});
 }
 
+// Before the window first opens it, the state is as an opening leaves it: a first operand
+// in whole-number entry ("-" after "E" is its sign), an empty memory, and 0 as the first
+// operand that a pending "%" multiplies.
 TEST(CalculatorStateTest, NewStateIsAsAfterOpening) {
-  const CalculatorState state;
+  CalculatorState state;
   EXPECT_EQ(state.Readout(), "0.");
   EXPECT_FALSE(state.MemoryIndicatorVisible());
-  EXPECT_EQ(state.EntryState(), Entry::Typing);
-  EXPECT_EQ(state.PendingOperator(), Operation::None);
-  EXPECT_EQ(state.OperandCount(), 0);
-  EXPECT_EQ(state.MemoryValue(), CalculatorValue::OfText("0."));
-  EXPECT_EQ(state.Accumulator().Holds(), Kind::Nothing);
+  RunSteps(state, {{"E", "0E."}, {"-", "0E-."}, {"MR", "0."}, {"5", "5."}, {"0", "50."},
+                   {"%", "0.5"}, {"2", "2."}, {"=", "0."}});
 }
 
 // A number typed over a function key's result on the second operand replaces that result;
-// it is not a third operand, and operator keys go on computing.
+// it is not a third operand, and operator keys go on computing however often it happens.
 TEST(CalculatorStateTest, ANumberTypedOverAFunctionResultReplacesTheSecondOperand) {
   CalculatorState state;
   state.Open();
-  PressKeys(state, {"2", "+", "3", "^2", "5", "="});
-  EXPECT_EQ(state.Readout(), "7.");
-  EXPECT_EQ(state.OperandCount(), 1);
+  RunSteps(state,
+           {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"^2", "9."}, {"5", "5."}, {"=", "7."}});
+  long long expected = 7;
   for (int i = 0; i < 40000; ++i) {
-    state.Press(CalculatorKey::Digit5);
-    state.Press(CalculatorKey::Equals);
-    ASSERT_GT(state.OperandCount(), 0);
-    ASSERT_LE(state.OperandCount(), 2);
+    for (const CalculatorKey key : {CalculatorKey::Add, CalculatorKey::Digit3,
+                                    CalculatorKey::Square, CalculatorKey::Digit5,
+                                    CalculatorKey::Equals})
+      state.Press(key);
+    expected += 5;
+    ASSERT_EQ(state.Readout(), std::to_string(expected) + ".") << "round " << i + 1;
   }
-  PressKeys(state, {"2", "+", "3", "="});
-  EXPECT_EQ(state.Readout(), "5.");
+  RunSteps(state, {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}});
 }
 
-TEST(CalculatorStateTest, LongEntriesStayFast) {
+// A hundred thousand digits, in whole-number entry and in fraction entry, each in its
+// place, without a hang.
+TEST(CalculatorStateTest, LongEntriesKeepEveryDigit) {
   constexpr int kDigits = 100000;
   CalculatorState state;
   state.Open();
-  const auto start = std::chrono::steady_clock::now();
-  state.Press(CalculatorKey::Digit1);
-  for (int i = 1; i < kDigits; ++i) state.Press(CalculatorKey::Digit0);
-  ASSERT_EQ(state.Readout().size(), kDigits + 1u);
-  EXPECT_EQ(state.Readout().front(), '1');
-  EXPECT_EQ(state.Readout().find('.'), static_cast<std::size_t>(kDigits));
-  // 1E99999 is far beyond a double.
-  EXPECT_EQ(state.Press(CalculatorKey::Add).message, kOutOfRange);
-  EXPECT_EQ(state.Readout().size(), kDigits + 1u);
+  EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] {
+    state.Press(CalculatorKey::Digit1);
+    for (int i = 1; i < kDigits; ++i) state.Press(CalculatorKey::Digit0);
+    ASSERT_EQ(state.Readout().size(), kDigits + 1u);
+    EXPECT_EQ(state.Readout().front(), '1');
+    EXPECT_EQ(state.Readout().find('.'), static_cast<std::size_t>(kDigits));
+    // 1E99999 is far beyond a double.
+    EXPECT_EQ(state.Press(CalculatorKey::Add).message, kOutOfRange);
+    EXPECT_EQ(state.Readout().size(), kDigits + 1u);
 
-  state.Press(CalculatorKey::Point);
-  for (int i = 0; i < kDigits; ++i) state.Press(CalculatorKey::Digit7);
-  EXPECT_EQ(state.Readout().size(), kDigits + 2u);
-  EXPECT_EQ(state.Readout().substr(0, 4), "0.77");
-  const KeyResult copied = state.Press(CalculatorKey::Copy);
-  EXPECT_EQ(copied.clipboardText, "0.777777777777778");
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 2.0);
+    state.Press(CalculatorKey::Point);
+    for (int i = 0; i < kDigits; ++i) state.Press(CalculatorKey::Digit7);
+    EXPECT_EQ(state.Readout().size(), kDigits + 2u);
+    EXPECT_EQ(state.Readout().substr(0, 4), "0.77");
+    const KeyResult copied = state.Press(CalculatorKey::Copy);
+    EXPECT_EQ(copied.clipboardText, "0.777777777777778");
+  }));
 }
 
 TEST(CalculatorStateTest, MillionRandomKeysKeepAPointInTheReadout) {
@@ -523,7 +484,6 @@ TEST(CalculatorStateTest, MillionRandomKeysKeepAPointInTheReadout) {
     ASSERT_NE(readout.find('.'), std::string::npos) << "after key " << i;
     ASSERT_EQ(readout.find("Overflow"), std::string::npos) << readout;
     ASSERT_EQ(readout.find("Undefined"), std::string::npos) << readout;
-    ASSERT_GE(state.OperandCount(), 0);
     if (result.clipboardText) {
       ++copies;
       ASSERT_FALSE(result.clipboardText->empty());

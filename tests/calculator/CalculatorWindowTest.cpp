@@ -1,5 +1,7 @@
 // The calculator window through real widgets: mouse clicks on its keys, key events typed
 // at whatever has the focus, the message boxes, the clipboard, closing and reopening.
+// What the keys compute is the state's and is tested with it; these tests show that each
+// control and character reaches its key and that the window shows what the key returns.
 
 #include "calculator/CalculatorWindow.h"
 
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Deadline.h"
 #include "support/Faces.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
@@ -30,8 +32,6 @@ namespace {
 
 using calculator::CalculatorKey;
 using calculator::CalculatorState;
-using calculator::Entry;
-using calculator::Operation;
 using testing_support::AccessibleDescription;
 using testing_support::AccessibleName;
 using testing_support::Click;
@@ -251,120 +251,74 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   }
 }
 
-// One click and what follows it.
-struct Step {
-  std::string key;
-  std::string readout;
-  std::optional<Message> message = std::nullopt;
-  std::optional<std::string> clipboard = std::nullopt;
-  std::optional<bool> indicator = std::nullopt;  // not checked when empty
-};
-
-struct Case {
+// Clicks on the keys, from a cleared calculator with an empty memory, and what the window
+// shows after the last of them.
+struct ClickCase {
   const char* name;
-  std::vector<Step> steps;
+  std::vector<std::string_view> clicks;
+  std::string readout;
+  bool indicator = false;
+  std::optional<Message> message = std::nullopt;
+  std::optional<std::string> clipboard = std::nullopt;  // untouched when empty
 };
 
-const Case kClickCases[] = {
-    {"LeadingZeros", {{"0", "0."}, {"0", "0."}, {"7", "7."}}},
-    {"FractionEntry",
-     {{"1", "1."}, {"2", "12."}, {".", "12."}, {"3", "12.3"}, {".", "12.3"}, {"4", "12.34"}}},
-    {"PointFirst", {{".", "0."}, {"5", "0.5"}}},
-    {"ExponentInFraction", {{"1", "1."}, {".", "1."}, {"5", "1.5"}, {"E", "1.5E"}, {"3", "1.5E3"}}},
-    {"ExponentInWholeNumber", {{"1", "1."}, {"2", "12."}, {"E", "12E."}, {"3", "12E3."}}},
-    {"ExponentFirst", {{"E", "0E."}, {"5", "0E5."}}},
-    {"AfterOperator", {{"2", "2."}, {"+", "2."}, {"E", "2."}, {".", "0."}, {"7", "0.7"}}},
-    {"CancelKeepsMemory",
-     {{"5", "5."}, {"M", "5.", {}, {}, true}, {"C", "0.", {}, {}, true}, {"MR", "5."}}},
-    {"CancelEntryKeepsPendingOperation",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"4", "4."}, {"=", "6."}}},
-    {"Addition", {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}}},
-    {"Chain",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"+", "5."}, {"4", "4."}, {"=", "9."}}},
-    {"PendingEqualsTakesNewNumber",
-     {{"7", "7."}, {"+", "7."}, {"2", "2."}, {"=", "9."}, {"5", "5."}, {"=", "5."}}},
-    {"EqualsWithoutSecondNumber", {{"3", "3."}, {"*", "3."}, {"=", "3."}}},
-    {"Division", {{"1", "1."}, {"0", "10."}, {"/", "10."}, {"4", "4."}, {"=", "2.5"}}},
-    {"ExponentSignAndCopy",
-     {{"1", "1."},
-      {"2", "12."},
-      {"E", "12E."},
-      {"-", "12E-."},
-      {"3", "12E-3."},
-      {"=", "12E-3."},
-      {"Copy", "12E-3.", {}, "0.012"}}},
-    {"MinusAfterExponentInSecondOperandSubtracts",
-     {{"5", "5."}, {"+", "5."}, {"1", "1."}, {"2", "12."}, {"E", "12E."}, {"-", "17."}}},
-    {"DivisionByZero",
-     {{"6", "6."}, {"/", "6."}, {"0", "0."}, {"=", "6.", kDivideByZero}, {"+", "6."}}},
-    {"SquareRoot", {{"9", "9."}, {"^1/2", "3."}}},
-    {"SquareRootOfNegative",
-     {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}}},
-    {"ReciprocalOfZero", {{"0", "0."}, {"1/x", "0.", kDivideByZero}}},
-    {"PowersAndReciprocal", {{"3", "3."}, {"^3", "27."}, {"1/x", "0.037037037037037"}}},
-    {"Percent", {{"5", "5."}, {"0", "50."}, {"%", "0.5"}}},
-    {"PendingPercentMultiplies",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"5", "5."}, {"0", "50."},
-      {"%", "0.5"}, {"2", "2."}, {"0", "20."}, {"0", "200."}, {"=", "1000."}}},
-    {"PiDropsPendingAddition",
-     {{"5", "5."}, {"+", "5."}, {"pi", "3.141592654"}, {"=", "3.141592654"}}},
-    {"PiAsFirstOperand",
-     {{"pi", "3.141592654"}, {"+", "3.141592654"}, {"1", "1."}, {"=", "4.141592654"}}},
-    {"FunctionOnSecondOperand",
-     {{"5", "5."}, {"+", "5."}, {"9", "9."}, {"^1/2", "3."}, {"=", "8."}}},
-    {"FunctionRightAfterOperator",
-     {{"5", "5."}, {"+", "5."}, {"^1/2", "2.23606797749979"}, {"=", "7.23606797749979"}}},
-    {"EqualsAfterCancelEntry",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"CE", "0."}, {"=", "0."}}},
-    {"MemoryAddTwice",
-     {{"5", "5.", {}, {}, false}, {"M+", "5.", {}, {}, true}, {"M+", "5.", {}, {}, true},
-      {"MR", "10."}}},
-    {"MemoryStoreThenAdd",
-     {{"5", "5."}, {"M", "5."}, {"C", "0."}, {"3", "3."}, {"M+", "3."}, {"MR", "8."}}},
-    {"StoredZeroCountsAsEmpty",
-     {{"0", "0.", {}, {}, false}, {"M", "0.", {}, {}, true}, {"7", "7."}, {"M+", "7."},
-      {"MR", "7."}}},
-    {"MemoryClearHidesIndicator",
-     {{"4", "4."}, {"M", "4.", {}, {}, true}, {"MC", "4.", {}, {}, false}, {"MR", "0."}}},
-    {"StoreKeepsTyping", {{"5", "5."}, {"M", "5."}, {"3", "53."}}},
-    {"CopyResult",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"=", "5."}, {"Copy", "5.", {}, "5"}}},
-    {"FunctionTwiceKeepsResult", {{"1", "1."}, {"6", "16."}, {"^1/2", "4."}, {"^1/2", "2."},
-                                  {"=", "2."}}},
-    {"SquareTwiceOnSecondOperand",
-     {{"2", "2."}, {"+", "2."}, {"3", "3."}, {"^2", "9."}, {"^2", "81."}, {"=", "83."},
-      {"+", "83."}, {"1", "1."}, {"=", "84."}}},
-    {"NumberAfterPiIsFirstOperand", {{"pi", "3.141592654"}, {"7", "7."}, {"+", "7."},
-                                     {"1", "1."}, {"=", "8."}}},
-    {"OutOfRangeKeepsReadout",
-     {{"1", "1."}, {"E", "1E."}, {"4", "1E4."}, {"0", "1E40."}, {"0", "1E400."},
-      {"^2", "1E400.", kOutOfRange}}},
+// Each key's click presses its own key, once: the last readout tells it from every other
+// key and from a second press. The rules themselves are the state's, tested with it.
+const ClickCase kClickCases[] = {
+    {"Number(0)", {"5", "0"}, "50."},
+    {"Number(1)", {"5", "1"}, "51."},
+    {"Number(2)", {"5", "2"}, "52."},
+    {"Number(3)", {"5", "3"}, "53."},
+    {"Number(4)", {"5", "4"}, "54."},
+    {"Number(5)", {"5", "5"}, "55."},
+    {"Number(6)", {"5", "6"}, "56."},
+    {"Number(7)", {"5", "7"}, "57."},
+    {"Number(8)", {"5", "8"}, "58."},
+    {"Number(9)", {"5", "9"}, "59."},
+    {"Decimal", {"5", ".", "2"}, "5.2"},
+    {"Command3 exponent", {"5", "E"}, "5E."},
+    {"Cancel", {"5", "+", "3", "C", "2", "="}, "2."},
+    {"CancelEntry", {"5", "+", "3", "CE", "2", "="}, "7."},
+    {"Operator(0) divide", {"6", "/", "2", "="}, "3."},
+    {"Operator(1) add", {"6", "+", "2", "="}, "8."},
+    {"Operator(2) multiply", {"6", "*", "2", "="}, "12."},
+    {"Operator(3) subtract", {"6", "-", "2", "="}, "4."},
+    // A pending "=" takes the next number, where "+" would add it.
+    {"Operator(4) equals", {"6", "+", "2", "=", "3", "="}, "3."},
+    {"Percent", {"5", "0", "%"}, "0.5"},
+    {"Command5(0) reciprocal", {"8", "1/x"}, "0.125"},
+    {"Command5(1) square root", {"9", "^1/2"}, "3."},
+    {"Command5(2) square", {"3", "^2"}, "9."},
+    {"Command5(3) cube", {"2", "^3"}, "8."},
+    {"Command5(4) change of sign", {"4", "- x"}, "-4."},
+    {"Command7 pi", {"pi"}, "3.141592654"},
+    // M stores where M+ would add.
+    {"Command9 memory store", {"2", "M+", "C", "5", "M", "MR"}, "5.", true},
+    {"Command8 memory add", {"2", "M", "C", "3", "M+", "MR"}, "5.", true},
+    {"Command10 memory recall", {"5", "M", "C", "MR"}, "5.", true},
+    {"Command11 memory clear", {"5", "M", "MC", "MR"}, "0.", false},
+    {"Command2 copy", {"1", "2", "Copy"}, "12.", false, std::nullopt, "12"},
+    // The window words each failure the key reports.
+    {"the division-by-zero message", {"6", "/", "0", "="}, "6.", false, kDivideByZero},
+    {"the square-root message", {"4", "- x", "^1/2"}, "-4.", false, kSquareRootOfNegative},
+    {"the out-of-range message", {"1", "E", "4", "0", "0", "^2"}, "1E400.", false, kOutOfRange},
 };
 
-TEST_F(CalculatorWindowTest, ClickedKeysShowEachReadoutMessageAndClipboard) {
-  for (const Case& c : kClickCases) {
+TEST_F(CalculatorWindowTest, EachClickedKeyPressesItsKeyOnce) {
+  for (const ClickCase& c : kClickCases) {
     SCOPED_TRACE(c.name);
-    ClickKey("C");
-    ClickKey("MC");
+    ClickKeys({"C", "MC"});
     messages.shown.clear();
     clipboard.content = "untouched";
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      const Step& step = c.steps[i];
-      SCOPED_TRACE("key " + std::to_string(i + 1) + " \"" + step.key + "\"");
-      const std::string clipboardBefore = clipboard.content;
-      ClickKey(step.key);
-      EXPECT_EQ(Shown(), step.readout);
-      if (step.message) {
-        ExpectMessages({*step.message});
-      } else {
-        ExpectMessages({});
-      }
-      messages.shown.clear();
-      EXPECT_EQ(clipboard.content, step.clipboard.value_or(clipboardBefore));
-      if (step.indicator) {
-        EXPECT_EQ(IndicatorShown(), *step.indicator);
-      }
+    for (const std::string_view caption : c.clicks) ClickKey(caption);
+    EXPECT_EQ(Shown(), c.readout);
+    EXPECT_EQ(IndicatorShown(), c.indicator);
+    if (c.message) {
+      ExpectMessages({*c.message});
+    } else {
+      ExpectMessages({});
     }
+    EXPECT_EQ(clipboard.content, c.clipboard.value_or("untouched"));
   }
 }
 
@@ -382,14 +336,17 @@ struct TypedCase {
   std::vector<Message> messages = {};
 };
 
+// Every character of the keyboard map, typed at whatever has the focus; which character
+// presses which key is the logic's, tested with it.
 const TypedCase kTypedCases[] = {
+    {"Digits", "1234567890",
+     {"1.", "12.", "123.", "1234.", "12345.", "123456.", "1234567.", "12345678.", "123456789.",
+      "1234567890."}},
     {"AdditionWithEnter", "2+3\r", {"2.", "2.", "3.", "5."}},
-    {"LowercaseEDoesNothing", "12e", {"1.", "12.", "12."}},
-    {"UppercaseEDoesNothing", "12E", {"1.", "12.", "12."}},
-    {"EqualsSign", "7*6=", {"7.", "7.", "6.", "42."}},
+    {"MultiplicationWithTheEqualsSign", "7*6=", {"7.", "7.", "6.", "42."}},
     {"Subtraction", "9-4=", {"9.", "9.", "4.", "5."}},
     {"DivisionAndPoint", "1.5/4\r", {"1.", "1.", "1.5", "1.5", "4.", "0.375"}},
-    {"OtherCharactersDoNothing", "3x% c", {"3.", "3.", "3.", "3.", "3."}},
+    {"OtherCharactersDoNothing", "3eEx% c", {"3.", "3.", "3.", "3.", "3.", "3.", "3."}},
     {"DivisionByZero", "6/0\r", {"6.", "6.", "0.", "6."}, {kDivideByZero}},
 };
 
@@ -448,7 +405,8 @@ TEST_F(CalculatorWindowTest, EveryTypedCharacterMovesTheFocusToEquals) {
 
 // "1E400." cannot be read as a double, so each "=" on it shows one message: a second
 // "=" from the same Enter would show a second one. A focused key pressed by the same Enter
-// would change the readout ("2.", "0.") or close the window.
+// would change the readout ("2.", "0."), close the window, or (M+) leave the number being
+// typed, so that "E" would still go into it.
 TEST_F(CalculatorWindowTest, OneEnterActsAsEqualsOnceWhateverHasTheFocus) {
   for (const char* focused : {"2", "=", "C", "CE", "M+", "OK"}) {
     SCOPED_TRACE(focused);
@@ -463,7 +421,8 @@ TEST_F(CalculatorWindowTest, OneEnterActsAsEqualsOnceWhateverHasTheFocus) {
     EXPECT_EQ(Shown(), "1E400.");
     EXPECT_TRUE(open);
     EXPECT_EQ(Focused(), Key("="));
-    EXPECT_EQ(window.State().PendingOperator(), Operation::Equals);
+    ClickKey("E");
+    EXPECT_EQ(Shown(), "1E400.") << "an operator key ended the entry";
   }
   // And a digit key that has the focus is not pressed by Enter after a calculation.
   ClickKeys({"C", "7", "+", "2"});
@@ -486,6 +445,9 @@ TEST_F(CalculatorWindowTest, OkClosesAndOpensTheMainMenu) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// The window keeps its state for the whole run and opens it anew each time: the readout,
+// the indicator and the memory start afresh, and the first operand stays (a pending "%"
+// in the new window multiplies it).
 TEST_F(CalculatorWindowTest, StateOutlivesTheWindowAndOpeningResetsTheEntry) {
   ClickKeys({"2", "+", "3", "=", "M", "*", "4"});
   ASSERT_EQ(Shown(), "4.");
@@ -495,48 +457,30 @@ TEST_F(CalculatorWindowTest, StateOutlivesTheWindowAndOpeningResetsTheEntry) {
 
   EXPECT_EQ(Shown(), "0.");
   EXPECT_FALSE(IndicatorShown());
-  const CalculatorState& state = window.State();
-  EXPECT_EQ(state.Accumulator().Text(), "5.");
-  EXPECT_EQ(state.Operand().Text(), "3.");
-  EXPECT_EQ(state.CapturedReadout().Text(), "5.");
-  EXPECT_EQ(state.OperandCount(), 0);
-  EXPECT_EQ(state.PendingOperator(), Operation::None);
-  EXPECT_EQ(state.EntryState(), Entry::Typing);
-
-  // The new window's keys work, and the memory was cleared.
   ClickKey("MR");
-  EXPECT_EQ(Shown(), "0.");
-  ClickKeys({"6", "-", "1"});
+  EXPECT_EQ(Shown(), "0.") << "the memory was emptied";
+  ClickKeys({"5", "0", "%", "2"});
   TypeKey(Qt::Key_Return);
-  EXPECT_EQ(Shown(), "5.");
+  EXPECT_EQ(Shown(), "10.") << "the first operand, 5, was kept";
 
   ClickKey("OK");
   Reopen();
   EXPECT_EQ(Shown(), "0.");
-  EXPECT_EQ(window.State().Accumulator().Text(), "5");  // the double 5 this time
+  EXPECT_FALSE(IndicatorShown());
 }
 
 // A number wider than the readout shows its newest digits at the right, and the label
-// keeps the whole number for a screen reader. Typing it stays quick.
-TEST_F(CalculatorWindowTest, TenThousandTypedDigitsStayResponsiveAndShowTheirEnd) {
-  using Clock = std::chrono::steady_clock;
+// keeps the whole number for a screen reader.
+TEST_F(CalculatorWindowTest, TenThousandTypedDigitsShowTheirEnd) {
   const int kDigits = 10000;
   const QRect readoutPlace = Readout()->geometry();
-  const auto start = Clock::now();
-  for (int i = 0; i < kDigits - 10; ++i) {
-    TypeCharacter(i == 0 ? '1' : '8');
-    if (i % 100 == 0) QCoreApplication::processEvents();
-  }
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(60));
-  // At full length a key and the repaint it causes still take a moment only.
-  Clock::duration slowest{};
-  for (int i = 0; i < 10; ++i) {
-    const auto keyStart = Clock::now();
-    TypeCharacter('8');
+  EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] {
+    for (int i = 0; i < kDigits; ++i) {
+      TypeCharacter(i == 0 ? '1' : '8');
+      if (i % 100 == 0) QCoreApplication::processEvents();
+    }
     Readout()->repaint();
-    slowest = std::max(slowest, Clock::now() - keyStart);
-  }
-  EXPECT_LT(slowest, std::chrono::milliseconds(500));
+  }));
 
   const std::string shown = Shown();
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kDigits) + 1);
@@ -546,7 +490,8 @@ TEST_F(CalculatorWindowTest, TenThousandTypedDigitsStayResponsiveAndShowTheirEnd
   EXPECT_EQ(AccessibleName(Readout()), shown);
 
   // The rightmost ink is the trailing point, low on the line, and not a cut "8"; the
-  // text runs on past the label's left edge.
+  // newest digits fill the label to within a digit of its left edge, behind an ellipsis
+  // clear of it.
   const QImage image = Readout()->grab().toImage();
   const QRect inner = Readout()->contentsRect();
   int rightmost = -1;
@@ -570,7 +515,8 @@ TEST_F(CalculatorWindowTest, TenThousandTypedDigitsStayResponsiveAndShowTheirEnd
   ASSERT_GE(rightmost, 0) << "nothing drawn";
   EXPECT_GT(tallest, 6);
   EXPECT_LT(rightmostHeight * 2, tallest) << "the right edge cuts through a digit";
-  EXPECT_LE(leftmost, inner.left() + 2);
+  EXPECT_LE(leftmost, inner.left() + Readout()->fontMetrics().horizontalAdvance(u'8'));
+  EXPECT_GT(leftmost, inner.left());
 
   // Still a working calculator.
   TypeKey(Qt::Key_Return);

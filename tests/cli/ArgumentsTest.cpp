@@ -26,8 +26,9 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
          EXPECT_EQ(Action::Convert, r.action);
          EXPECT_EQ("1", r.value);
          EXPECT_EQ("mile", r.unit);
-         EXPECT_FALSE(r.to || r.json || r.decimals || r.scientific || r.trailingZeroes ||
-                      r.pattern || r.configDir);
+         EXPECT_FALSE(!r.to.empty() || r.json || r.decimals || r.scientific ||
+                      r.trailingZeroes || r.pattern || r.configDir || r.userConfig ||
+                      r.unbuffered || r.Batch());
        }},
       {"a unit of several words", {"1", "nautical", "miles"},
        [](const Request& r) { EXPECT_EQ("nautical miles", r.unit); }},
@@ -37,12 +38,12 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
       {"options after the operands", {"72", "F", "--to", "C", "--json"},
        [](const Request& r) {
          EXPECT_EQ("F", r.unit);
-         EXPECT_EQ("C", r.to.value_or(""));
+         EXPECT_EQ(std::vector<std::string>{"C"}, r.to);
          EXPECT_TRUE(r.json);
        }},
       {"option values after =", {"--to=km", "--decimals=3", "--config-dir=/etc", "1", "mi"},
        [](const Request& r) {
-         EXPECT_EQ("km", r.to.value_or(""));
+         EXPECT_EQ(std::vector<std::string>{"km"}, r.to);
          EXPECT_EQ(3, r.decimals.value_or(-1));
          EXPECT_EQ("/etc", r.configDir.value_or(""));
        }},
@@ -70,7 +71,55 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
          EXPECT_EQ("--json", r.unit);
          EXPECT_FALSE(r.json);
        }},
+      {"--to more than once, in order", {"1", "mi", "--to", "km", "--to=ft", "--to", "km"},
+       [](const Request& r) { EXPECT_EQ((std::vector<std::string>{"km", "ft", "km"}), r.to); }},
+      {"a value glued to its unit", {"5ft", "--to", "m"},
+       [](const Request& r) {
+         EXPECT_EQ("5", r.value);
+         EXPECT_EQ("ft", r.unit);
+       }},
+      {"a negative value glued to a symbol beyond ASCII", {"-40°C"},
+       [](const Request& r) {
+         EXPECT_EQ("-40", r.value);
+         EXPECT_EQ("°C", r.unit);
+       }},
+      {"an exponent glued to its unit", {"1.5e3m"},
+       [](const Request& r) {
+         EXPECT_EQ("1.5e3", r.value);
+         EXPECT_EQ("m", r.unit);
+       }},
+      {"an exponent marker without digits is the unit's", {"5em"},
+       [](const Request& r) {
+         EXPECT_EQ("5", r.value);
+         EXPECT_EQ("em", r.unit);
+       }},
+      {"a glued value with a unit after it stays whole", {"5ft", "lb"},
+       [](const Request& r) {
+         EXPECT_EQ("5ft", r.value);
+         EXPECT_EQ("lb", r.unit);
+       }},
+      {"values from standard input", {"-", "miles", "--to", "km", "--unbuffered"},
+       [](const Request& r) {
+         EXPECT_TRUE(r.Batch());
+         EXPECT_EQ("miles", r.unit);
+         EXPECT_TRUE(r.unbuffered);
+       }},
+      {"values and units from standard input", {"-"},
+       [](const Request& r) {
+         EXPECT_TRUE(r.Batch());
+         EXPECT_EQ("", r.unit);
+       }},
+      {"the user's configuration directory", {"--user-config", "--user-config", "1", "m"},
+       [](const Request& r) {
+         EXPECT_TRUE(r.userConfig);
+         EXPECT_FALSE(r.configDir);
+       }},
       {"list", {"--list"}, [](const Request& r) { EXPECT_EQ(Action::List, r.action); }},
+      {"the names of one quantity", {"--list-names", "nautical", "miles"},
+       [](const Request& r) {
+         EXPECT_EQ(Action::ListNames, r.action);
+         EXPECT_EQ("nautical miles", r.unit);
+       }},
       {"list as JSON", {"--list", "--json"},
        [](const Request& r) {
          EXPECT_EQ(Action::List, r.action);
@@ -103,6 +152,7 @@ TEST(ArgumentsTest, RefusesWhatCannotRunAndSaysWhy) {
   const Case cases[] = {
       {"nothing", {}, "missing VALUE and UNIT; usage: quantora-convert [OPTION]... VALUE UNIT"},
       {"no unit", {"12"}, "missing UNIT after the value \"12\""},
+      {"no unit after a decimal comma", {"1,5"}, "missing UNIT after the value \"1,5\""},
       {"unknown option", {"--colour", "1", "m"},
        "unknown option \"--colour\"; quantora-convert --help lists them"},
       {"unknown short option", {"-x", "1", "m"},
@@ -122,8 +172,12 @@ TEST(ArgumentsTest, RefusesWhatCannotRunAndSaysWhy) {
        "--scientific or --no-trailing-zeroes"},
       {"an empty --to", {"--to", " ", "1", "m"}, "--to needs a unit"},
       {"an empty --config-dir", {"--config-dir=", "1", "m"}, "--config-dir needs a directory"},
-      {"list with operands", {"--list", "1", "m"},
-       "--list and --list-names take no value, unit or --to"},
+      {"an empty second --to", {"--to", "km", "--to=", "1", "m"}, "--to needs a unit"},
+      {"two places for the settings", {"--config-dir", "/tmp", "--user-config", "1", "m"},
+       "--config-dir and --user-config name two places for the settings; give one"},
+      {"list with operands", {"--list", "1", "m"}, "--list takes no value or unit"},
+      {"names with --to", {"--list-names", "--to", "km"},
+       "--list and --list-names take no --to"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,27 +6,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "numbers/NumericText.h"
+#include "support/FakeEnvironment.h"
 #include "support/Files.h"
 
 namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadFile;
 using testing_support::WriteFile;
 
+// Each test runs in a directory of its own, with a configuration directory of its own
+// ($XDG_CONFIG_HOME/quantora, empty until a test writes settings there).
 class ConvertCommandTest : public ::testing::Test {
  protected:
-  static Outcome RunArgs(const std::vector<std::string>& args) {
+  Outcome RunArgs(const std::vector<std::string>& args) const {
     const std::vector<std::string_view> views(args.begin(), args.end());
-    return cli::Run(views, "9.9");
+    return cli::Run(views, "9.9", testing_support::FakeEnvironment(m_environment));
   }
 
-  // The one text --to prints, or the error when there is one.
-  static std::string To(const std::vector<std::string>& args) {
+  // The texts --to prints, or the error when there is one.
+  std::string To(const std::vector<std::string>& args) const {
     const Outcome outcome = RunArgs(args);
     if (outcome.status != kSuccess)
       return "error " + std::to_string(outcome.status) + ": " + outcome.error;
@@ -34,9 +39,12 @@ class ConvertCommandTest : public ::testing::Test {
   }
 
   const fs::path& Here() const { return m_here.Path(); }
+  fs::path ConfigDirectory() const { return Here() / "config-home" / "quantora"; }
 
  private:
   testing_support::TemporaryCurrentDirectory m_here{"quantora-cli"};
+  std::map<std::string, std::string> m_environment = {
+      {"XDG_CONFIG_HOME", (Here() / "config-home").string()}, {"HOME", "/nonexistent"}};
 };
 
 TEST_F(ConvertCommandTest, PrintsEveryBoxOfTheUnitsPanelLinedUpOnThePoint) {
@@ -81,6 +89,84 @@ TEST_F(ConvertCommandTest, ToPrintsOneUnitsText) {
       "error 2: \"pt\" names units of more than one quantity: Points (Length) and Fluid Pints "
       "(Volume); give the unit's full name",
       To({"1", "pt", "--to", "pt"}));
+}
+
+TEST_F(ConvertCommandTest, ToMoreThanOncePrintsEachInTheOrderGiven) {
+  EXPECT_EQ("1.60934\n5280.00000\n1\n1.60934\n",
+            To({"1", "mile", "--to", "km", "--to", "ft", "--to", "mi", "--to", "km"}));
+  // Each --to must fit the unit; the name two quantities share is read as all of them fit.
+  EXPECT_EQ("72.00000\n1\n", To({"1", "in", "--to", "pt", "--to", "in"}));
+  EXPECT_EQ("8.00000\n4.00000\n", To({"1", "gal", "--to", "pt", "--to", "qt"}));
+  EXPECT_EQ(
+      "error 2: cannot convert Miles (Length) to Kilograms (Mass): not the same quantity",
+      To({"1", "mile", "--to", "km", "--to", "kg"}));
+  EXPECT_EQ("error 2: unknown unit \"xyzzy\"; quantora-convert --list shows every unit and its "
+            "names",
+            To({"1", "mile", "--to", "km", "--to", "xyzzy"}));
+
+  const Outcome json = RunArgs({"--json", "72", "F", "--to", "K", "--to", "C"});
+  EXPECT_EQ(
+      "{\"quantity\": \"Temperature\", \"unit\": \"Fahrenheit\", \"input\": \"72\", "
+      "\"results\": [\n"
+      "  {\"unit\": \"Kelvin\", \"text\": \"295.37222\", \"value\": 295.37222222222215},\n"
+      "  {\"unit\": \"Centigrade\", \"text\": \"22.22222\", \"value\": 22.2222222222222}\n"
+      "]}\n",
+      json.out);
+}
+
+// A prefixed unit is typed into the box of its SI unit as the value it is there, so the
+// panel printed is that quantity's; the output names the unit as SI writes it.
+TEST_F(ConvertCommandTest, APrefixedUnitConvertsFromItsSIUnitsBox) {
+  const Outcome hPa = RunArgs({"5", "hPa"});
+  EXPECT_EQ(kSuccess, hPa.status) << hPa.error;
+  EXPECT_EQ(0u, hPa.out.find("Pressure, from 5 hPa:\n")) << hPa.out;
+  EXPECT_NE(std::string::npos, hPa.out.find("\n  Pascals              500\n")) << hPa.out;
+  const std::string pascals = RunArgs({"500", "Pa"}).out;
+  EXPECT_EQ(pascals.substr(pascals.find('\n')), hPa.out.substr(hPa.out.find('\n')))
+      << "every box as for 500 pascals";
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {{"1", "kJ", "--to", "J"}, "1000\n"},  // the source box's own text
+      {{"1", "MW", "--to", "hp"}, "1341.02209\n"},
+      {{"1", "Mm", "--to", "km"}, "1000.00000\n"},
+      {{"1", "Mg", "--to", "kg"}, "1000.00000\n"},
+      {{"1", "mg", "--to", "g"}, "0.00100\n"},
+      {{"250", "ml", "--to", "cl"}, "25.00000\n"},
+      // The box typed into shows the value typed there, as the table does.
+      {{"1", "Wh", "--to", "kWh"}, "0.001\n"},
+      {{"5", "hPa", "--to", "Pa"}, "500\n"},
+      {{"1", "kWh", "--to", "Wh"}, "1000.00000\n"},
+      {{"1", "MeV", "--to", "keV"}, "1000.00000\n"},
+      {{"1", "atm", "--to", "hPa", "--to", "mbar"}, "1013.25000\n1013.25000\n"},
+      {{"1", "hPa", "--to", "hPa"}, "1\n"},  // the source's own text, as typed
+      {{"2.5", "us", "--to", "ns"}, "2500.00000\n"},
+      {{"1", "Cal", "--to", "cal"}, "1000.00000\n"},
+      {{"3", "nm", "--to", "angstroms"}, "30.00000\n"},
+      {{"--decimals", "3", "1", "Ms", "--to", "days"}, "11.574\n"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(c.printed, To(c.args));
+  }
+
+  EXPECT_EQ(
+      "{\"quantity\": \"Energy\", \"unit\": \"MWh\", \"input\": \"2\", \"results\": [\n"
+      "  {\"unit\": \"kJ\", \"text\": \"7200000.00000\", \"value\": 7200000},\n"
+      "  {\"unit\": \"Kilowatt-hours\", \"text\": \"2000\", \"value\": 2000}\n"
+      "]}\n",
+      RunArgs({"--json", "2", "MWh", "--to", "kJ", "--to", "kWh"}).out);
+
+  // A value in range whose prefixed unit takes it beyond.
+  const Outcome beyond = RunArgs({"1E300", "Tm", "--to", "km"});
+  EXPECT_EQ(kFailure, beyond.status);
+  EXPECT_EQ("Overflow\n", beyond.out);
+  EXPECT_EQ("beyond the range of numbers, shown as Overflow: Kilometers", beyond.error);
 }
 
 TEST_F(ConvertCommandTest, JsonGivesEveryTextAndTheNumberItWasRenderedFrom) {
@@ -162,20 +248,27 @@ TEST_F(ConvertCommandTest, DisplayOptionsBuildThePatternAsTheSettingsWindowDoes)
   }
 }
 
-TEST_F(ConvertCommandTest, ReadsTheSettingsFileHereOrInTheConfigDirectory) {
-  const auto km = [](std::vector<std::string> options = {}) {
+TEST_F(ConvertCommandTest, ReadsTheSettingsTheDesktopProgramSavesOrTheConfigDirectory) {
+  const auto km = [this](std::vector<std::string> options = {}) {
     options.insert(options.end(), {"1", "mile", "--to", "km"});
     return To(options);
   };
   EXPECT_EQ("1.60934\n", km()) << "no file: the defaults";
 
-  WriteFile(Here() / "settings.qu", "\"0.0##\",3,0,0\r\n");
-  EXPECT_EQ("1.609\n", km()) << "the file of the current directory";
+  // One in the current directory counts only when asked for.
+  WriteFile(Here() / "settings.qu", "\"0.00E-\",2,1,1\r\n");
+  EXPECT_EQ("1.60934\n", km()) << "the current directory's file is not read";
+  EXPECT_EQ("1.61E0\n", km({"--config-dir", "."}));
+
+  fs::create_directories(ConfigDirectory());
+  WriteFile(ConfigDirectory() / "settings.qu", "\"0.0##\",3,0,0\r\n");
+  EXPECT_EQ("1.609\n", km()) << "$XDG_CONFIG_HOME/quantora/settings.qu";
+  EXPECT_EQ("1.609\n", km({"--user-config"}));
   EXPECT_EQ("5280.0\n", To({"1", "mile", "--to", "ft"}));
 
   // The pattern is used as the file gives it, even where it disagrees with the numbers;
   // display options rebuild it from the file's numbers as the Settings window would.
-  WriteFile(Here() / "settings.qu", "\"0.00\",5,1,0\r\n");
+  WriteFile(ConfigDirectory() / "settings.qu", "\"0.00\",5,1,0\r\n");
   EXPECT_EQ("1.61\n", km());
   EXPECT_EQ("1.6093E0\n", km({"--decimals", "4"})) << "scientific and no trailing zeroes kept";
   EXPECT_EQ("1.609344000\n", km({"--decimals", "9", "--no-scientific", "--trailing-zeroes"}));
@@ -191,12 +284,18 @@ TEST_F(ConvertCommandTest, ReadsTheSettingsFileHereOrInTheConfigDirectory) {
   for (const char* broken : {"\"0.000\",3\r\n", "", "\"0.0##\",33,0,0\r\n", "\"0.0\",x,0,1\r\n",
                              "\x7f\x45\x4c\x46\x02\x01\x01"}) {
     SCOPED_TRACE(std::string("broken file: ") + broken);
-    WriteFile(Here() / "settings.qu", broken);
+    WriteFile(ConfigDirectory() / "settings.qu", broken);
     EXPECT_EQ("1.60934\n", km()) << "the defaults";
   }
-  fs::remove(Here() / "settings.qu");
-  fs::create_directory(Here() / "settings.qu");
+  fs::remove(ConfigDirectory() / "settings.qu");
+  fs::create_directory(ConfigDirectory() / "settings.qu");
   EXPECT_EQ("1.60934\n", km()) << "a directory by the file's name";
+  fs::remove(ConfigDirectory() / "settings.qu");
+  WriteFile(ConfigDirectory() / "settings.qu", "\"0.0\",1,0,1\r\n");
+  fs::permissions(ConfigDirectory() / "settings.qu", fs::perms::none);
+  if (ReadFile(ConfigDirectory() / "settings.qu").empty()) {  // root reads it all the same
+    EXPECT_EQ("1.60934\n", km()) << "an unreadable file";
+  }
 
   EXPECT_EQ("error 1: --config-dir \"" + (Here() / "missing").string() +
                 "\": No such file or directory",
@@ -235,6 +334,14 @@ TEST_F(ConvertCommandTest, RefusesAValueThatIsNotWhollyANumber) {
 
 TEST_F(ConvertCommandTest, NamesTheUnitsItCannotFind) {
   EXPECT_EQ(
+      "error 2: unknown unit \"MM\": symbols keep their letter case; did you mean \"mm\" "
+      "(Millimeters, Length) or \"Mm\" (megameter, Length)?",
+      To({"1", "MM"}));
+  EXPECT_EQ(
+      "error 2: unknown unit \"KG\": symbols keep their letter case; did you mean \"kg\" "
+      "(Kilograms, Mass)?",
+      To({"1", "lb", "--to", "KG"}));
+  EXPECT_EQ(
       "error 2: unknown unit \"kilometrs\"; did you mean \"Kilometers\" (Length) or "
       "\"kilometre per hour\" (Kilometers/Hour, Velocity)?",
       To({"1", "kilometrs"}));
@@ -246,6 +353,32 @@ TEST_F(ConvertCommandTest, NamesTheUnitsItCannotFind) {
       "error 2: \"pt\" names units of more than one quantity: Points (Length) and Fluid Pints "
       "(Volume); give the unit's full name",
       To({"1", "pt"}));
+}
+
+// What a user typed comes back in messages between quotes, printable and short.
+TEST_F(ConvertCommandTest, MessagesQuoteWhatWasTypedPrintablyAndCutAtFortyCharacters) {
+  struct Case {
+    const char* kind;
+    std::string unit;
+    std::string quoted;
+  };
+  const std::string forty(40, 'x');
+  const Case cases[] = {
+      {"forty characters, whole", forty, "\"" + forty + "\""},
+      {"forty-one, cut", forty + "y", "\"" + forty + "...\""},
+      {"forty letters beyond ASCII, whole", "\u00E9" + std::string(39, 'x'),
+       "\"\u00E9" + std::string(39, 'x') + "\""},
+      {"a DEL byte", "k\x7fm", "\"k?m\""},
+      {"an escape sequence", "\x1b[2Jkm", "\"?[2Jkm\""},
+      {"a C1 control", "k\u0085m", "\"k?m\""},
+      {"a byte that is not UTF-8", "k\xffm", "\"k?m\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const Outcome outcome = RunArgs({"1", c.unit});
+    EXPECT_EQ(kUsage, outcome.status);
+    EXPECT_EQ(0u, outcome.error.find("unknown unit " + c.quoted)) << outcome.error;
+  }
 }
 
 TEST_F(ConvertCommandTest, AResultBeyondTheRangeOfNumbersShowsAndFails) {
@@ -297,13 +430,25 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
   const Outcome list = RunArgs({"--list"});
   EXPECT_EQ(kSuccess, list.status);
   EXPECT_EQ(0u, list.out.find("Length\n  Inches              inch, in\n"));
-  for (const char* line : {"\nPower\n  Watts               W\n", "  Centigrade          °C, C,",
-                           "  Picas\n", "  Pound/square inch   psi, "})
+  for (const char* line :
+       {"\nPower\n  Watts               W\n", "  Centigrade          Celsius, degree Celsius, ",
+        "  Picas\n", "  Pound/square inch   psi, ", "  Kilocalories        food calorie, "
+        "large calorie, kcal, Cal\n", "Names match in any letter case; symbols (km, Mg, Pa, "
+        "kWh, Cal) only as written.", " m, g, s, l, L, J, eV, Wh, W, bar and Pa ",
+        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.\n"})
     EXPECT_NE(std::string::npos, list.out.find(line)) << line;
 
   const Outcome json = RunArgs({"--list", "--json"});
   EXPECT_NE(std::string::npos,
-            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\"]}"));
+            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\"], "
+                          "\"symbols\": []}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("{\"unit\": \"Kilowatt-hours\", \"names\": [\"kWh\", \"kW·h\"], "
+                          "\"symbols\": [\"kWh\", \"kW·h\"], \"prefixable\": {\"symbols\": "
+                          "[\"Wh\"], \"names\": [\"watt-hour\"], \"power\": 3}}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("\"prefixes\": [\n  {\"prefix\": \"yotta\", \"symbol\": \"Y\", "
+                          "\"power\": 24},"));
 
   // Every name the completion offers finds a unit, or units of different quantities.
   const Outcome names = RunArgs({"--list-names"});
@@ -312,11 +457,24 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
   std::size_t at = 0;
   for (std::size_t end; (end = names.out.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string name = names.out.substr(at, end - at);
-    EXPECT_FALSE(directory.Find(name).empty()) << name;
+    EXPECT_FALSE(directory.Find(name).units.empty()) << name;
     ++count;
   }
   EXPECT_GE(count, directory.Units().size());
   EXPECT_EQ(names.out.size(), at);
+
+  // Those of one quantity only; of two where the unit's name is shared.
+  const Outcome lengths = RunArgs({"--list-names", "nautical", "mile"});
+  EXPECT_EQ(kSuccess, lengths.status);
+  EXPECT_EQ(0u, lengths.out.find("Inches\ninch\nin\nFeet\n")) << lengths.out.substr(0, 80);
+  EXPECT_EQ(std::string::npos, lengths.out.find("\nGrams\n"));
+  EXPECT_NE(std::string::npos, lengths.out.find("\nkm\n"));
+  EXPECT_NE(std::string::npos, lengths.out.find("\nMm\n"));
+  const Outcome pints = RunArgs({"--list-names", "pt"});
+  EXPECT_NE(std::string::npos, pints.out.find("\nPicas\n"));
+  EXPECT_NE(std::string::npos, pints.out.find("\nGallons\n"));
+  EXPECT_EQ(std::string::npos, pints.out.find("\nGrams\n"));
+  EXPECT_EQ(kUsage, RunArgs({"--list-names", "xyzzy"}).status);
 }
 
 TEST_F(ConvertCommandTest, HelpAndVersionReadNoFile) {
@@ -324,6 +482,10 @@ TEST_F(ConvertCommandTest, HelpAndVersionReadNoFile) {
   const Outcome help = RunArgs({"--help"});
   EXPECT_EQ(kSuccess, help.status);
   EXPECT_EQ(0u, help.out.find("Usage: quantora-convert [OPTION]... VALUE UNIT\n"));
+  for (const char* said :
+       {"--list --json", "--user-config", "$XDG_CONFIG_HOME/quantora/settings.qu",
+        "~/.config/quantora/settings.qu", "--config-dir .", "--unbuffered", "\"line N: ...\""})
+    EXPECT_NE(std::string::npos, help.out.find(said)) << said;
   EXPECT_EQ(0u, RunArgs({"--version"}).out.find("quantora-convert 9.9\nLicense GPL-3.0-or-later"));
 }
 

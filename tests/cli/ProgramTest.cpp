@@ -1,6 +1,7 @@
 // The built quantora-convert run as a separate process: its streams, its exit statuses,
 // the directory it reads settings from, output that cannot be written, arguments as
-// large as the system passes, and the libraries it loads.
+// large as the system passes, and the libraries it loads. (Values from standard input:
+// BatchTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -50,20 +51,38 @@ TEST(ProgramTest, ResultsGoToStandardOutputAndOneLineOfErrorToStandardError) {
   }
 }
 
-TEST(ProgramTest, ReadsTheSettingsFileOfItsCurrentDirectory) {
+// The settings the menu-started program saves, in $XDG_CONFIG_HOME/quantora, apply; a
+// settings.qu that happens to lie in the current directory does not, unless asked for.
+TEST(ProgramTest, ReadsTheSettingsWhereTheDesktopKeepsThemNotInTheCurrentDirectory) {
   TemporaryDirectory here;
   WriteFile(here.Path() / "settings.qu", "\"0.0##E-\",3,1,0\r\n");
+  const std::filesystem::path configHome = here.Path() / "config";
+  std::filesystem::create_directories(configHome / "quantora");
   std::filesystem::create_directory(here.Path() / "other");
   WriteFile(here.Path() / "other" / "settings.qu", "\"0\",0,0,1\r\n");
-  std::filesystem::create_directory(here.Path() / "other" / "empty");
+  const std::vector<std::string> feet = {"1", "mile", "--to", "ft"};
+  const auto run = [&](std::vector<std::string> options, const std::filesystem::path& home) {
+    options.insert(options.end(), feet.begin(), feet.end());
+    return RunConvert(options, cli_testing::ConvertOptions{here.Path(), home, nullptr, {}}).out;
+  };
 
-  EXPECT_EQ("5.28E3\n", RunConvert({"1", "mile", "--to", "ft"}, here.Path()).out);
-  EXPECT_EQ("5280\n", RunConvert({"--config-dir", "other", "1", "mile", "--to", "ft"},
-                                 here.Path()).out)
+  EXPECT_EQ("5280.00000\n", run({}, configHome)) << "no saved settings: the defaults";
+  EXPECT_EQ("5.28E3\n", run({"--config-dir", "."}, configHome)) << "the current directory, asked";
+  EXPECT_EQ("5280\n", run({"--config-dir", "other"}, configHome))
       << "a --config-dir relative to the current directory";
-  EXPECT_EQ("5280.00000\n", RunConvert({"1", "mile", "--to", "ft"}, here.Path() / "other" / "empty")
-                                .out)
-      << "a directory without one: the defaults";
+
+  WriteFile(configHome / "quantora" / "settings.qu", "\"0.0\",1,0,1\r\n");
+  EXPECT_EQ("5280.0\n", run({}, configHome)) << "$XDG_CONFIG_HOME/quantora/settings.qu";
+  EXPECT_EQ("5280.0\n", run({"--user-config"}, configHome));
+  EXPECT_EQ("5280.00000\n", run({}, here.Path() / "nowhere")) << "a configuration home without it";
+
+  // Without XDG_CONFIG_HOME, ~/.config/quantora.
+  testing_support::RunOptions options;
+  options.directory = here.Path();
+  options.environment = {"HOME=" + configHome.string(), "PATH=/usr/bin:/bin"};
+  std::filesystem::create_directories(configHome / ".config" / "quantora");
+  WriteFile(configHome / ".config" / "quantora" / "settings.qu", "\"0.00\",2,0,1\r\n");
+  EXPECT_EQ("5280.00\n", cli_testing::RunProgram(cli_testing::ConvertProgram(), feet, options).out);
 }
 
 TEST(ProgramTest, OutputThatCannotBeWrittenIsAFailure) {
@@ -90,12 +109,17 @@ TEST(ProgramTest, AMegabyteOfArgumentsGetsAShortAnswer) {
   EXPECT_NE(std::string::npos, digits.error.find("is beyond the range of numbers"));
 }
 
-TEST(ProgramTest, LoadsNoQt) {
+// No Qt; the system's C++ library, shared, so that its updates reach the program (unless
+// the build asked for it built in).
+TEST(ProgramTest, LoadsNoQtAndTheSharedCppLibrary) {
   const ProgramResult ldd =
       cli_testing::RunProgram("/usr/bin/ldd", {cli_testing::ConvertProgram()});
   ASSERT_EQ(0, ldd.status) << ldd.error;
   EXPECT_NE(std::string::npos, ldd.out.find("libc.so")) << ldd.out;
   EXPECT_EQ(std::string::npos, ldd.out.find("Qt")) << ldd.out;
+  EXPECT_EQ(QUANTORA_CONVERT_SHARED_LIBSTDCXX == 1,
+            ldd.out.find("libstdc++.so") != std::string::npos)
+      << ldd.out;
 }
 
 }  // namespace

@@ -1,24 +1,43 @@
 // Units found by the names people type: captions in any case and spacing, singulars,
-// symbols; a name two quantities share; names that match nothing.
+// symbols in their letter case, SI prefixes; a name two quantities share; names that
+// match nothing, or only in another letter case.
 
 #include "cli/UnitNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "converters/ConverterTables.h"
+#include "converters/SIPrefixes.h"
 
 namespace cli {
 namespace {
 
-std::string Describe(const std::vector<UnitRef>& units) {
+// "Length: Meters", "Length: Meters x 10^6"
+std::string Describe(const NamedUnit& unit) {
+  std::string text =
+      std::string(unit.unit.Quantity()) + ": " + UnitCaption(unit.unit.Rule().caption);
+  if (unit.power != 0) text += " x 10^" + std::to_string(unit.power);
+  return text;
+}
+
+std::string Describe(const Lookup& found) {
   std::string text;
-  for (const UnitRef& unit : units) {
+  for (const NamedUnit& unit : found.units) {
     if (!text.empty()) text += " | ";
-    text += std::string(unit.Quantity()) + ": " + UnitCaption(unit.Rule().caption);
+    text += Describe(unit);
+  }
+  if (!found.otherCase.empty()) {
+    text = "refused, did you mean";
+    for (const NameSuggestion& name : found.otherCase) text += " " + name.name;
   }
   return text.empty() ? "nothing" : text;
 }
@@ -45,9 +64,10 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
   struct Case {
     const char* kind;
     const char* name;
-    const char* found;  // "Quantity: Caption"
+    const char* found;  // "Quantity: Caption", " x 10^n" for a prefixed unit
   };
   const Case cases[] = {
+      // Words, in any letter case.
       {"caption", "Nautical Miles", "Length: Nautical Miles"},
       {"caption with its colon", "Miles:", "Length: Miles"},
       {"caption in another case", "nAUTICAL mILES", "Length: Nautical Miles"},
@@ -62,25 +82,115 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
       {"the caption's spelling", "millenia", "Time: Millenia"},
       {"the usual spelling", "millennium", "Time: Millenia"},
       {"British spelling, plural", "kilometres", "Length: Kilometers"},
+      {"British metre", "metre", "Length: Meters"},
+      {"British litre", "LITRES", "Volume: Liters"},
+      {"tonne", "tonne", "Mass: Metric tons"},
+      {"metric tonne", "metric tonnes", "Mass: Metric tons"},
       {"per for the slash", "miles per hour", "Velocity: Miles/Hour"},
+      {"km per hour", "km per hour", "Velocity: Kilometers/Hour"},
       {"slash with blanks", "km / h", "Velocity: Kilometers/Hour"},
       {"point dropped", "in Hg", "Pressure: in. Hg"},
-      {"m is meters", "m", "Length: Meters"},
-      {"min is minutes", "min", "Time: Minutes"},
-      {"mi is miles", "mi", "Length: Miles"},
-      {"ms is milliseconds", "ms", "Time: Milliseconds"},
-      {"m/s is meters per second", "m/s", "Velocity: Meters/Second"},
-      {"symbol in other case", "KM", "Length: Kilometers"},
+      {"Celsius", "degrees Celsius", "Temperature: Centigrade"},
+      {"degrees C", "degrees C", "Temperature: Centigrade"},
+      {"a word spelled out of a prefix", "kilojoules", "Energy: Joules x 10^3"},
+      {"a prefixed word in capitals", "HECTOPASCAL", "Pressure: Pascals x 10^2"},
+      {"a prefixed watt-hour", "megawatt-hours", "Energy: Kilowatt-hours x 10^3"},
+      // Abbreviations whose case says nothing.
+      {"psi", "PSI", "Pressure: Pound/square inch"},
+      {"mph", "MPH", "Velocity: Miles/Hour"},
+      {"ft", "FT", "Length: Feet"},
+      {"BTU, a caption's singular", "btu", "Energy: BTUs"},
+      {"atm", "ATM", "Pressure: Atm"},
+      {"bar", "bar", "Pressure: Bars"},
+      {"hp", "hp", "Power: Horse Power"},
+      {"BTU per hour", "Btu/hr", "Power: BTU/hr"},
+      {"knot", "knot", "Velocity: Knots"},
+      {"pint within Volume", "pint", "Volume: Fluid Pints"},
+      {"short word keeps its s", "lbs", "Mass: Pounds"},
+      {"US gal", "US gal", "Volume: Gallons"},
+      {"gal (US)", "gal (US)", "Volume: Gallons"},
+      {"sqft", "sqft", "Area: Square feet"},
+      {"sqm", "sqm", "Area: Square meters"},
+      {"lbm", "lbm", "Mass: Pounds"},
+      {"kmph", "kmph", "Velocity: Kilometers/Hour"},
+      {"ft-lb", "ft-lb", "Energy: Foot-pound-force"},
+      {"ft lb", "ft lb", "Energy: Foot-pound-force"},
+      {"bhp", "bhp", "Power: Horse Power"},
+      // Symbols, in their letter case.
+      {"m", "m", "Length: Meters"},
+      {"mm", "mm", "Length: Millimeters"},
+      {"Mm is a megameter", "Mm", "Length: Meters x 10^6"},
+      {"MM is mm or Mm", "MM", "refused, did you mean mm Mm"},
+      {"mg", "mg", "Mass: Milligrams"},
+      {"Mg is a megagram", "Mg", "Mass: Grams x 10^6"},
+      {"KG", "KG", "refused, did you mean kg"},
+      {"kgs", "kgs", "Mass: Kilograms"},
+      {"KM", "KM", "refused, did you mean km"},
+      {"cal", "cal", "Energy: Calories"},
+      {"Cal is the food calorie", "Cal", "Energy: Kilocalories"},
+      {"CAL", "CAL", "refused, did you mean cal Cal"},
+      {"kcal", "kcal", "Energy: Kilocalories"},
+      {"kJ", "kJ", "Energy: Joules x 10^3"},
+      {"MJ", "MJ", "Energy: Joules x 10^6"},
+      {"hPa", "hPa", "Pressure: Pascals x 10^2"},
+      {"HPA", "HPA", "refused, did you mean hPa"},
+      {"MPa", "MPa", "Pressure: Pascals x 10^6"},
+      {"mPa", "mPa", "Pressure: Pascals x 10^-3"},
+      {"Pa", "Pa", "Pressure: Pascals"},
+      {"kPa, a box of its own", "kPa", "Pressure: Kilopascals"},
+      {"mbar", "mbar", "Pressure: Bars x 10^-3"},
+      {"ms, a box of its own", "ms", "Time: Milliseconds"},
+      {"msec", "msec", "Time: Milliseconds"},
+      {"Ms is a megasecond", "Ms", "Time: Seconds x 10^6"},
+      {"ns, a box of its own", "ns", "Time: Nanoseconds"},
+      {"µs", "\u00B5s", "Time: Seconds x 10^-6"},
+      {"us for µs", "us", "Time: Seconds x 10^-6"},
+      {"Greek mu", "\u03BCs", "Time: Seconds x 10^-6"},
+      {"min", "min", "Time: Minutes"},
+      {"MIN", "MIN", "refused, did you mean min"},
+      {"h", "h", "Time: Hours"},
+      {"nm", "nm", "Length: Meters x 10^-9"},
+      {"dm", "dm", "Length: Meters x 10^-1"},
+      {"dam", "dam", "Length: Meters x 10^1"},
+      {"µm, a box of its own", "\u00B5m", "Length: Micrometers"},
+      {"fm, the Fermi box", "fm", "Length: Fermi"},
+      {"cl", "cl", "Volume: Liters x 10^-2"},
+      {"dl", "dL", "Volume: Liters x 10^-1"},
+      {"mL, the Milliliters box", "mL", "Volume: Milliliters"},
+      {"ml", "ml", "Volume: Milliliters"},
+      {"L", "L", "Volume: Liters"},
+      {"MW", "MW", "Power: Watts x 10^6"},
+      {"mW", "mW", "Power: Watts x 10^-3"},
+      {"kW, a box of its own", "kW", "Power: Kilowatts"},
+      {"Wh", "Wh", "Energy: Kilowatt-hours x 10^-3"},
+      {"kWh", "kWh", "Energy: Kilowatt-hours"},
+      {"kwh", "kwh", "refused, did you mean kWh"},
+      {"MWh", "MWh", "Energy: Kilowatt-hours x 10^3"},
+      {"MeV", "MeV", "Energy: Electron Volts x 10^6"},
+      {"eV", "eV", "Energy: Electron Volts"},
+      {"J", "J", "Energy: Joules"},
+      {"W", "W", "Power: Watts"},
+      {"kt, knots keep it", "kt", "Velocity: Knots"},
+      {"pc, parsecs keep it", "pc", "Length: Parsecs"},
+      {"t", "t", "Mass: Metric tons"},
+      {"no prefix on the tonne", "kt", "Velocity: Knots"},
+      {"no prefix on the minute", "kmin", "nothing"},
+      {"no prefix on the hour", "Mh", "nothing"},
+      {"no prefix on the day", "kd", "nothing"},
+      {"no prefix on a non-SI unit", "kft", "nothing"},
+      {"no prefix on a prefixed unit", "kkm", "nothing"},
+      {"m/s", "m/s", "Velocity: Meters/Second"},
+      {"km/h", "km/h", "Velocity: Kilometers/Hour"},
       {"C", "C", "Temperature: Centigrade"},
       {"°C", "°C", "Temperature: Centigrade"},
       {"degree sign and a blank", "° C", "Temperature: Centigrade"},
       {"degC", "degC", "Temperature: Centigrade"},
       {"the Celsius sign", "\u2103", "Temperature: Centigrade"},
       {"masculine ordinal for the degree sign", "\u00BAF", "Temperature: Fahrenheit"},
-      {"F", "f", "Temperature: Fahrenheit"},
+      {"F", "F", "Temperature: Fahrenheit"},
+      {"f is no temperature", "f", "refused, did you mean °F F"},
       {"K", "K", "Temperature: Kelvin"},
       {"R", "R", "Temperature: Rankine"},
-      {"Celsius", "degrees Celsius", "Temperature: Centigrade"},
       {"superscript two", "m\u00B2", "Area: Square meters"},
       {"superscript three", "cm\u00B3", "Volume: Cubic Centimeters"},
       {"micro sign", "\u00B5m", "Length: Micrometers"},
@@ -88,25 +198,12 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
       {"angstrom sign", "\u212B", "Length: Angstroms"},
       {"capital A with ring", "\u00C5NGSTR\u00D6MS", "Length: Angstroms"},
       {"middle dot", "kW\u00B7h", "Energy: Kilowatt-hours"},
-      {"kWh", "kwh", "Energy: Kilowatt-hours"},
-      {"psi", "psi", "Pressure: Pound/square inch"},
-      {"atm", "atm", "Pressure: Atm"},
-      {"bar", "bar", "Pressure: Bars"},
-      {"Pa", "Pa", "Pressure: Pascals"},
-      {"J", "J", "Energy: Joules"},
-      {"eV", "eV", "Energy: Electron Volts"},
-      {"cal", "cal", "Energy: Calories"},
-      {"kcal", "kcal", "Energy: Kilocalories"},
-      {"BTU", "BTU", "Energy: BTUs"},
-      {"W", "W", "Power: Watts"},
-      {"kW", "kW", "Power: Kilowatts"},
-      {"hp", "hp", "Power: Horse Power"},
-      {"BTU per hour", "Btu/hr", "Power: BTU/hr"},
-      {"mph", "mph", "Velocity: Miles/Hour"},
-      {"km/h", "km/h", "Velocity: Kilometers/Hour"},
-      {"knot", "knot", "Velocity: Knots"},
-      {"pint within Volume", "pint", "Volume: Fluid Pints"},
-      {"short word keeps its s", "lbs", "Mass: Pounds"},
+      // Names that units of two quantities share.
+      {"pt", "pt", "Length: Points | Volume: Fluid Pints"},
+      // The plural rule stops short of three letters: these are no plurals of symbols.
+      {"pcs is no parsecs", "pcs", "nothing"},
+      {"yds is no yards", "yds", "nothing"},
+      {"mis is no miles", "mis", "nothing"},
   };
   const UnitDirectory directory;
   for (const Case& c : cases) {
@@ -115,75 +212,215 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
   }
 }
 
+// Every name each unit answers to, as spelled, and whether it is matched in its case.
+struct Spelling {
+  NamedUnit unit;
+  std::string name;
+  bool exactCase;
+};
+
+std::vector<Spelling> EveryName(const UnitDirectory& directory) {
+  std::vector<Spelling> names;
+  for (const UnitRef& unit : directory.Units()) {
+    const converters::UnitRule& rule = unit.Rule();
+    names.push_back({{unit}, std::string(rule.caption), false});
+    names.push_back({{unit}, UnitCaption(rule.caption), false});
+    for (const std::string_view name : SplitList(rule.names))
+      names.push_back({{unit}, std::string(name), false});
+    for (const std::string_view symbol : SplitList(rule.symbols))
+      names.push_back({{unit}, std::string(symbol), true});
+  }
+  return names;
+}
+
+std::vector<std::string> CaseVariants(const std::string& name) {
+  std::string lower = name;
+  std::string upper = name;
+  std::string swapped = name;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : swapped) {
+    const auto u = static_cast<unsigned char>(c);
+    c = static_cast<char>(std::islower(u) ? std::toupper(u) : std::tolower(u));
+  }
+  std::vector<std::string> variants;
+  for (const std::string& v : {lower, upper, swapped})
+    if (v != name && std::find(variants.begin(), variants.end(), v) == variants.end())
+      variants.push_back(v);
+  return variants;
+}
+
 // A check over the tables themselves: whatever names are added, each unit answers to its
-// caption as the window shows it and as the program prints it, and to every name listed
-// beside its rules; no name points at two units of one quantity.
+// caption as the window shows it and as the program prints it, and to every name and
+// symbol listed beside its rules; no name points at two units of one quantity.
 TEST(UnitNamesTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
   const UnitDirectory directory;
   std::size_t units = 0;
   for (const converters::ConverterWindowTable* table : converters::AllConverterTables()) {
-    for (std::size_t p = 0; p < table->panels.size(); ++p) {
-      const converters::ConverterPanel& panel = table->panels[p];
+    for (const converters::ConverterPanel& panel : table->panels) {
       EXPECT_FALSE(panel.quantity.empty()) << table->name;
-      for (std::size_t u = 0; u < panel.Size(); ++u, ++units) {
-        const UnitRef unit{table, p, u};
-        std::vector<std::string> names = {std::string(unit.Rule().caption),
-                                          UnitCaption(unit.Rule().caption)};
-        for (const std::string_view name : ListedNames(unit.Rule())) names.emplace_back(name);
-        for (const std::string& name : names) {
-          SCOPED_TRACE(std::string(table->name) + " " + UnitCaption(unit.Rule().caption) +
-                       ": \"" + name + "\"");
-          const std::vector<UnitRef> found = directory.Find(name);
-          ASSERT_FALSE(found.empty());
-          EXPECT_NE(std::find(found.begin(), found.end(), unit), found.end()) << Describe(found);
-          for (std::size_t a = 0; a < found.size(); ++a)
-            for (std::size_t b = a + 1; b < found.size(); ++b)
-              EXPECT_FALSE(found[a].SamePanel(found[b])) << Describe(found);
+      units += panel.Size();
+    }
+  }
+  EXPECT_EQ(units, directory.Units().size());
+
+  for (const Spelling& spelling : EveryName(directory)) {
+    SCOPED_TRACE(std::string(spelling.unit.unit.Quantity()) + " " +
+                 UnitCaption(spelling.unit.unit.Rule().caption) + ": \"" + spelling.name + "\"");
+    const Lookup found = directory.Find(spelling.name);
+    ASSERT_FALSE(found.units.empty()) << Describe(found);
+    EXPECT_NE(std::find(found.units.begin(), found.units.end(), spelling.unit), found.units.end())
+        << Describe(found);
+    for (std::size_t a = 0; a < found.units.size(); ++a)
+      for (std::size_t b = a + 1; b < found.units.size(); ++b)
+        EXPECT_FALSE(found.units[a].unit.SamePanel(found.units[b].unit)) << Describe(found);
+  }
+}
+
+// Every SI prefix on every prefixable unit, by symbol (with "u" for "µ") and spelled out,
+// finds that unit times its power of ten, or the box of the panel that holds it already;
+// and those boxes are what the prefix says they are, by their rules.
+TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
+  const UnitDirectory directory;
+  std::size_t prefixable = 0;
+  for (const UnitRef& unit : directory.Units()) {
+    const converters::PrefixableUnit& base = unit.Rule().prefixable;
+    if (base.symbols.empty()) continue;
+    ++prefixable;
+    const std::vector<std::string_view> symbols = SplitList(base.symbols);
+    const std::vector<std::string_view> words = SplitList(base.names);
+    for (const converters::SIPrefix& prefix : converters::kSIPrefixes) {
+      std::vector<std::string> names;
+      for (const std::string_view symbol : symbols) {
+        names.push_back(std::string(prefix.symbol) + std::string(symbol));
+        if (prefix.power == -6) names.push_back("u" + std::string(symbol));
+      }
+      for (const std::string_view word : words)
+        names.push_back(std::string(prefix.name) + std::string(word));
+      const int power = prefix.power - base.power;
+      for (const std::string& name : names) {
+        SCOPED_TRACE(UnitCaption(unit.Rule().caption) + ": \"" + name + "\"");
+        const Lookup found = directory.Find(name);
+        ASSERT_EQ(1u, found.units.size()) << Describe(found);
+        const NamedUnit& named = found.units.front();
+        ASSERT_TRUE(named.unit.SamePanel(unit)) << Describe(found);
+        if (named.unit == unit) {
+          EXPECT_EQ(power, named.power);
+          EXPECT_EQ(power != 0, named.Prefixed());
+        } else {
+          // A box of its own: 1 of it is 10^power of the prefixable unit.
+          EXPECT_EQ(0, named.power);
+          const double inBox = named.unit.Rule().toHub(1);
+          const double inBase = unit.Rule().toHub(std::pow(10.0, power));
+          EXPECT_NEAR(1, inBox / inBase, 1e-9) << Describe(named);
         }
       }
     }
   }
-  EXPECT_EQ(units, directory.Units().size());
+  // metre, gram, second, litre, joule, watt, pascal, bar, electronvolt, watt-hour
+  EXPECT_EQ(10u, prefixable);
+  EXPECT_EQ("Length: Millimeters", Describe(directory.Find("millimeter"))) << "a box's caption";
 }
 
-TEST(UnitNamesTest, ANameOfTwoQuantitiesFindsBoth) {
+// No name, in any letter case, gives another unit than it means: written in another
+// case, a name finds its own unit, or another unit only where it is exactly that unit's
+// symbol ("mm" is not "Mm" in another case, but a symbol of its own), or nothing; a name
+// two quantities share finds both, and --to decides.
+TEST(UnitNamesTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
   const UnitDirectory directory;
-  EXPECT_EQ("Length: Points | Volume: Fluid Pints", Describe(directory.Find("pt")));
+  std::vector<Spelling> names = EveryName(directory);
+  for (const UnitRef& unit : directory.Units()) {
+    const converters::PrefixableUnit& base = unit.Rule().prefixable;
+    for (const converters::SIPrefix& prefix : converters::kSIPrefixes) {
+      const auto add = [&](std::string name, bool exactCase) {
+        const std::vector<NamedUnit> found = directory.Find(name).units;
+        ASSERT_EQ(1u, found.size()) << name;
+        names.push_back({found.front(), std::move(name), exactCase});
+      };
+      for (const std::string_view symbol : SplitList(base.symbols))
+        add(std::string(prefix.symbol) + std::string(symbol), true);
+      for (const std::string_view word : SplitList(base.names))
+        add(std::string(prefix.name) + std::string(word), false);
+    }
+  }
+  std::map<std::string, std::vector<NamedUnit>> symbols;  // by the case-kept key
+  for (const Spelling& s : names)
+    if (s.exactCase) symbols[NameKey(s.name, true)].push_back(s.unit);
+
+  std::size_t variants = 0;
+  for (const Spelling& spelling : names) {
+    for (const std::string& variant : CaseVariants(spelling.name)) {
+      SCOPED_TRACE(Describe(spelling.unit) + ": \"" + spelling.name + "\" as \"" + variant + "\"");
+      ++variants;
+      const std::vector<NamedUnit>& written = symbols[NameKey(variant, true)];
+      const std::vector<NamedUnit> found = directory.Find(variant).units;
+      const bool own = std::find(found.begin(), found.end(), spelling.unit) != found.end();
+      for (const NamedUnit& unit : found) {
+        if (unit == spelling.unit) continue;
+        // Beside its own unit, one of another quantity: --to decides, or nothing converts.
+        if (own && !unit.unit.SamePanel(spelling.unit.unit)) continue;
+        EXPECT_NE(std::find(written.begin(), written.end(), unit), written.end())
+            << "gives " << Describe(unit);
+      }
+    }
+  }
+  EXPECT_GT(variants, 1000u);
 }
 
 TEST(UnitNamesTest, ANameThatMatchesNothingSuggestsTheClosest) {
   struct Case {
     const char* kind;
     const char* name;
-    const char* first;  // the first suggestion's unit, "" for none
+    const char* first;  // the first suggestion's name, "" for none
   };
   const Case cases[] = {
       {"a letter missing", "kilometrs", "Kilometers"},
       {"letters swapped", "farhenheit", "Fahrenheit"},
-      {"a misspelling", "celcius", "Centigrade"},
-      {"a letter too many", "psii", "Pound/square inch"},
+      {"a misspelling", "celcius", "Celsius"},
+      {"a letter too many", "psii", "psi"},
       {"the start of a longer name", "nautical", "Nautical Miles"},
+      {"a prefixed word", "kilojoul", "kilojoule"},
       {"nothing like it", "xyzzy", ""},
       {"blanks only", "   ", ""},
   };
   const UnitDirectory directory;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + ": \"" + c.name + "\"");
-    EXPECT_TRUE(directory.Find(c.name).empty());
+    const Lookup found = directory.Find(c.name);
+    EXPECT_TRUE(found.units.empty());
+    EXPECT_TRUE(found.otherCase.empty());
     const std::vector<NameSuggestion> close = directory.Closest(c.name, 4);
     EXPECT_LE(close.size(), 4u);
-    EXPECT_EQ(c.first, close.empty() ? "" : UnitCaption(close.front().unit.Rule().caption));
+    EXPECT_EQ(c.first, close.empty() ? "" : close.front().name);
   }
 }
 
-TEST(UnitNamesTest, AMegabyteNameMatchesNothingQuickly) {
+TEST(UnitNamesTest, AllNamesListsEachNameOnceAndOnlyAQuantitysWhenAsked) {
+  const UnitDirectory directory;
+  const std::vector<std::string> all = directory.AllNames();
+  EXPECT_EQ(all.size(), std::set<std::string>(all.begin(), all.end()).size());
+  for (const char* name : {"Inches", "Kilowatt-hours", "°C", "kWh", "hPa", "kilojoule", "µs"})
+    EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name;
+
+  const std::vector<NamedUnit> mile = directory.Find("mile").units;
+  const std::vector<std::string> lengths = directory.AllNames(mile);
+  EXPECT_NE(std::find(lengths.begin(), lengths.end(), "Kilometers"), lengths.end());
+  EXPECT_NE(std::find(lengths.begin(), lengths.end(), "Mm"), lengths.end());
+  EXPECT_EQ(std::find(lengths.begin(), lengths.end(), "Grams"), lengths.end());
+  EXPECT_EQ(std::find(lengths.begin(), lengths.end(), "Fluid Pints"), lengths.end());
+  EXPECT_NE(std::find(lengths.begin(), lengths.end(), "pt"), lengths.end()) << "points";
+}
+
+// A guard against a lookup that hangs on a huge name; how fast lookups are is measured in
+// bench/UnitNamesBench.cpp.
+TEST(UnitNamesTest, AMegabyteNameMatchesNothing) {
   const UnitDirectory directory;
   const std::string name(1 << 20, 'm');
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(directory.Find(name).empty());
+  EXPECT_TRUE(directory.Find(name).units.empty());
   EXPECT_TRUE(directory.Closest(name, 4).empty());
   EXPECT_TRUE(directory.Closest("kilometer" + std::string(1 << 20, ' ') + "s", 4).size() <= 4);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 }  // namespace

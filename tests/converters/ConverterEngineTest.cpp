@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -15,6 +15,7 @@
 #include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "numbers/NumericText.h"
+#include "support/Deadline.h"
 
 namespace converters {
 namespace {
@@ -395,41 +396,86 @@ TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
   EXPECT_EQ(std::vector<double>(panel.Size() - 1, -1), tooShort) << "a count that does not fit";
 }
 
-// A pasted megabyte converts in no time: only the leading number is read.
+// The boxes asked for alone hold what Enter leaves in them, in every panel, from every box,
+// for entries of every kind: the command line computes them so.
+TEST(ConverterEngine, ConvertForBoxesGivesWhatEnterLeavesInThoseBoxes) {
+  const char* const entries[] = {"1",      "-40",   "1e3",  "0.1",    "abc",   "",
+                                 " 25",    "12abc", "1E308", "-1E308", "1e-300",
+                                 "123456789.123456789", "Overflow"};
+  const char* const patterns[] = {kFive, "0.0##E-", "0", kTen};
+  std::size_t compared = 0;
+  for (const ConverterWindowTable* table : AllConverterTables()) {
+    for (const ConverterPanel& panel : table->panels) {
+      std::vector<int> every;
+      for (std::size_t j = 0; j < panel.Size(); ++j) every.push_back(static_cast<int>(j));
+      every.push_back(static_cast<int>(panel.Size()));  // one past the panel
+      every.push_back(-1);
+      every.push_back(0);  // a box asked for twice
+      for (std::size_t source = 0; source < panel.Size(); ++source) {
+        for (const char* entry : entries) {
+          for (const char* pattern : patterns) {
+            SCOPED_TRACE(std::string(panel.quantity) + " box " + std::to_string(source) +
+                         " entry \"" + entry + "\" pattern " + pattern);
+            std::vector<std::string> texts(panel.Size());
+            std::vector<double> values(panel.Size());
+            texts[source] = entry;
+            ConvertOnEnter(panel, texts, static_cast<int>(source), pattern, values);
+            std::vector<BoxResult> results(every.size(), BoxResult{"stale", -1});
+            ConvertForBoxes(panel, entry, static_cast<int>(source), every, pattern, results);
+            for (std::size_t n = 0; n < every.size(); ++n) {
+              const int j = every[n];
+              if (j < 0 || static_cast<std::size_t>(j) >= panel.Size()) {
+                EXPECT_EQ("", results[n].text) << "box " << j;
+                EXPECT_EQ(0, results[n].value) << "box " << j;
+                continue;
+              }
+              EXPECT_EQ(texts[j], results[n].text) << "box " << j;
+              // NaN nowhere: the same double, bit for bit where it is finite.
+              EXPECT_TRUE(values[j] == results[n].value ||
+                          (std::isnan(values[j]) && std::isnan(results[n].value)))
+                  << "box " << j << ": " << values[j] << " and " << results[n].value;
+              ++compared;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 10000u);
+
+  const ConverterPanel& length = LengthTable().panels[0];
+  const int targets[] = {0, 1};
+  std::vector<BoxResult> results(2, BoxResult{"stale", -1});
+  ConvertForBoxes(length, "1", static_cast<int>(length.Size()), targets, kFive, results);
+  EXPECT_EQ("", results[0].text) << "a source outside the panel";
+  EXPECT_EQ("", results[1].text);
+}
+
+// A pasted megabyte converts as its leading number, without a hang (bench/LargeInputBench
+// times it).
 TEST(ConverterEngine, MegabyteTexts) {
   struct Case {
     const char* name;
     std::string text;
     const char* source;  // what the box shows after Enter
     const char* feet;
-    double budgetMs;
   };
   const Case cases[] = {
       {"a number followed by a megabyte of letters", "12" + std::string(1 << 20, 'x'), "12",
-       "1.00000", 1},
-      // These read the whole megabyte, and only must not hang (the budget allows for an
-      // unoptimised, sanitised build on a busy machine).
+       "1.00000"},
       {"a megabyte of blanks before the number", std::string(1 << 20, ' ') + "12", "12",
-       "1.00000", 10000},
-      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow", 10000},
+       "1.00000"},
+      {"a megabyte of digits", std::string(1 << 20, '9'), "Overflow", "Overflow"},
   };
   const ConverterPanel& panel = LengthTable().panels[0];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    double bestMs = 1e9;
-    std::vector<std::string> texts;
-    for (int run = 0; run < 3; ++run) {
-      texts.assign(panel.Size(), "");
-      texts[0] = c.text;
-      const auto start = std::chrono::steady_clock::now();
-      ConvertOnEnter(panel, texts, 0, kFive);
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - start;
-      bestMs = std::min(bestMs, took.count());
-    }
+    std::vector<std::string> texts(panel.Size());
+    texts[0] = c.text;
+    EXPECT_TRUE(
+        testing_support::EndsWithinHangDeadline([&] { ConvertOnEnter(panel, texts, 0, kFive); }));
     EXPECT_EQ(texts[0], c.source);
     EXPECT_EQ(texts[1], c.feet);
-    EXPECT_LT(bestMs, c.budgetMs);
   }
 }
 

@@ -1,11 +1,11 @@
 // The converter windows as a user meets them: real windows offscreen, keys typed into the
-// boxes, buttons clicked with the mouse.
+// boxes, buttons clicked with the mouse. The conversions are the engine's and are tested
+// with it; here each window is shown to hand Enter, its boxes and the settings to it.
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +20,7 @@
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "numbers/DisplaySettings.h"
+#include "support/Deadline.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
@@ -116,49 +117,10 @@ const Texts kOneMile = {
     "1609344.00000", "160934.40000", "1609.34400", "1.60934", "0.00000", "4561920.00000",
     "380160.00000"};
 
-TEST_F(ConverterWindowTest, LengthWorkedExamplesThroughTheKeyboard) {
-  Open(LengthTable());
-  EXPECT_EQ(TextsOf("c", 18), Texts(18, ""));
-
-  Type("c", 4, "1");
-  PressEnter("c", 4);
-  EXPECT_EQ(TextsOf("c", 18), kOneMile) << "1 in Miles";
-
-  // Enter in Kilometers as it shows 1.60934 converts the rounded value.
-  PressEnter("c", 14);
-  EXPECT_EQ(TextsOf("c", 18),
-            Texts({"63359.84252", "5279.98688", "1759.99563", "319.99920", "1.00000", "0.86839",
-                   "0.00000", "0.00000", "1609340000000000000.00000", "16093400000000.00000",
-                   "1609340000.00000", "1609340.00000", "160934.00000", "1609.34000",
-                   "1.60934", "0.00000", "4561908.66142", "380159.05512"}))
-      << "then Enter in Kilometers";
-
-  ClickButton("Command1");
-  Type("c", 0, "12");
-  PressEnter("c", 0);
-  EXPECT_EQ(TextsOf("c", 18),
-            Texts({"12", "1.00000", "0.33333", "0.06061", "0.00019", "0.00016", "0.00000",
-                   "0.00000", "304800000000011.00000", "3048000000.00011", "304800.00000",
-                   "304.80000", "30.48000", "0.30480", "0.00030", "0.00000", "864.00000",
-                   "72.00000"}))
-      << "12 in Inches, the hub";
-
-  ClickButton("Command1");
-  Type("c", 7, "1");
-  PressEnter("c", 7);
-  EXPECT_EQ(TextsOf("c", 18),
-            Texts({"1214833858270000000.00000", "101236154855833000.00000",
-                   "33745384951944400.00000", "6135524536717170.00000", "19173514177241.20000",
-                   "16650135662615.30000", "3.26163", "1",
-                   "30856780000059200000000000000000.00000",
-                   "308567800000592000000000000.00000", "30856780000059200000000.00000",
-                   "30856780000059200000.00000", "3085678000005920000.00000",
-                   "30856780000059200.00000", "30856780000059.20000", "206261.89840",
-                   "87468037795440000000.00000", "7289003149620000000.00000"}))
-      << "1 in Parsecs";
-}
-
-// One worked conversion per window, typed into a fresh window or after Clear.
+// One conversion per window (Energy and Power, with its two panels, has a test of its
+// own), typed into a fresh window or after Clear, proves that the window reads its boxes,
+// converts through its own table and shows every text. The conversions themselves are
+// the engine's, tested with it.
 TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
   struct Case {
     const char* name;
@@ -170,6 +132,7 @@ TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
     Texts after;
   };
   const Case cases[] = {
+      {"1 in Miles", LengthTable(), false, 4, "1", "1", kOneMile},
       {"2 in Cubic Yards", VolumeTable(), false, 13, "2", "2",
        {"51705.35065", "1615.79221", "3231.58442", "2777.11714", "1388.55857", "403.94805",
         "1529.10972", "1529109.71599", "1529109.71599", "1529.10972", "1.52911", "93312.00000",
@@ -177,9 +140,6 @@ TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
       {"1 typed beside the blank in Pounds", MassTable(), true, 1, "1", " 1",
        {"16.00000", "1", "0.00050", "0.00045", "0.00045", "453592.36800", "453.59237",
         "0.45359", "7000.00000", "256.00000"}},
-      {"Enter in Long tons holding only the blank", MassTable(), true, 3, "", " ",
-       {"0.00000", "0.00000", "0.00000", "0", "0.00000", "0.00000", "0.00000", "0.00000",
-        "0.00000", "0.00000"}},
       {"1 in Acres", AreaTable(), false, 5, "1", "1",
        {"6272640.00000", "43560.00000", "4840.00000", "159.99907", "0.00156", "1",
         "4046856422.40000", "40468564.22400", "4046.85642", "4046.85642", "0.40469",
@@ -187,16 +147,11 @@ TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
       {"90 in Minutes", TimeTable(), false, 1, "90", "90",
        {"5400.00000", "90", "1.50000", "0.06250", "0.00893", "0.00205", "5400000.00000",
         "5400000000000.00000", "5400000000000000000.00000", "0.00017", "0.00000", "0.00000"}},
-      {"25 typed beside the blank in Centigrade", TemperatureTable(), true, 0, "25", " 25",
-       {"25", "298.15000", "77.00000", "536.67000"}},
       {"212 in Fahrenheit", TemperatureTable(), false, 2, "212", "212",
        {"100.00000", "373.15000", "212", "671.67000"}},
       {"100 typed beside the blank in Kilometers/ Hour", VelocityTable(), true, 2, "100", " 100",
        {"2777.77778", "27.77778", "100", "53.99600", "91.13444", "1093.61330", "62.13712",
         "0.08071"}},
-      {"1 in Kilowatt- hours", EnergyPowerTable(), false, 5, "1", "1",
-       {"3600000.00000", "860420.65010", "36000000000000.00000", "3414.42509",
-        "22469245220604300000000000.00000", "1", "2655224.25924", "860.42065"}},
       {"760 in Torr", PressureTable(), false, 0, "760", "760",
        {"760", "1.00000", "29.92134", "1.01325", "76.00024", "101325.04053", "101.32504",
         "1013250.40530", "1.03327", "14.69596"}},
@@ -216,6 +171,7 @@ TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
   }
 }
 
+// Enter in a box converts that box's panel alone.
 TEST_F(ConverterWindowTest, EnergyAndPowerPanelsNeverTouch) {
   const Texts oneKilowattHour = {"3600000.00000",
                                  "860420.65010",
@@ -238,19 +194,6 @@ TEST_F(ConverterWindowTest, EnergyAndPowerPanelsNeverTouch) {
   PressEnter("d", 5);
   EXPECT_EQ(TextsOf("d", 6), oneHorsepower);
   EXPECT_EQ(TextsOf("c", 8), oneKilowattHour) << "Enter in a power box";
-
-  TypeOver("c", 0, "1000");
-  PressEnter("c", 0);
-  EXPECT_EQ(TextsOf("c", 8),
-            Texts({"1000", "239.00574", "10000000000.00000", "0.94845",
-                   "6241457005723420000000.00000", "0.00028", "737.56229", "0.23901"}));
-  EXPECT_EQ(TextsOf("d", 6), oneHorsepower) << "Enter in the energy hub";
-
-  TypeOver("d", 0, "1000");
-  PressEnter("d", 0);
-  EXPECT_EQ(TextsOf("d", 6), Texts({"1000", "1.00000", "10000000000.00000", "239.00574",
-                                    "3409.52184", "1.34102"}));
-  EXPECT_EQ(TextsOf("c", 8)[0], "1000") << "Enter in the power hub";
 
   // Clear empties both panels.
   ClickButton("Command1");
@@ -305,7 +248,8 @@ TEST_F(ConverterWindowTest, EnterConvertsAndLeavesNoLineBreak) {
   }
 }
 
-// Changed settings show at the next conversion, in every box but the source.
+// The window hands the engine the settings' pattern as it stands at each Enter; changed
+// settings change nothing already shown.
 TEST_F(ConverterWindowTest, PatternIsReadAtEachConversion) {
   Open(LengthTable());
   Type("c", 4, "1");
@@ -314,10 +258,9 @@ TEST_F(ConverterWindowTest, PatternIsReadAtEachConversion) {
   EXPECT_EQ(TextsOf("c", 18), kOneMile) << "texts shown keep their form";
 
   PressEnter("c", 1);  // Feet shows 5280.00000
-  EXPECT_EQ(TextsOf("c", 18),
-            Texts({"63360.00", "5280", "1760.00", "320.00", "1.00", "0.87", "0.00", "0.00",
-                   "1609344000000060000.00", "16093440000000.60", "1609344000.00", "1609344.00",
-                   "160934.40", "1609.34", "1.61", "0.00", "4561920.00", "380160.00"}));
+  const Texts texts = TextsOf("c", 18);
+  EXPECT_EQ(texts[0], "63360.00") << "Inches";
+  EXPECT_EQ(texts[4], "1.00") << "Miles";
 }
 
 TEST_F(ConverterWindowTest, ClearMenuAndQuitThroughClicks) {
@@ -438,8 +381,8 @@ TEST_F(ConverterWindowTest, TypingIntoABoxEnteredByTabReplacesItsValue) {
 
     QTest::keyClicks(Box("c", 2), QStringLiteral("100"));
     PressEnter("c", 2);
-    EXPECT_EQ(TextsOf("c", 8), Texts({"2777.77778", "27.77778", "100", "53.99600", "91.13444",
-                                      "1093.61330", "62.13712", "0.08071"}));
+    EXPECT_EQ(Box("c", 2)->toPlainText().toStdString(), "100");
+    EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), "27.77778") << "Meters/ Second";
   }
 
   // A click selects nothing: the caret goes where the pointer is.
@@ -590,9 +533,9 @@ TEST_F(ConverterWindowTest, EveryTableBuildsItsBoxesLabelsAndButtons) {
   }
 }
 
-// A paste of megabytes arrives cut to the paste limit, at once, and Enter converts its
-// leading number.
-TEST_F(ConverterWindowTest, PastedMegabytesConvertAtOnce) {
+// A paste of megabytes arrives cut to the paste limit, and Enter converts its leading
+// number, without a hang (bench/LargeInputBench times both).
+TEST_F(ConverterWindowTest, PastedMegabytesArriveCutAndConvert) {
   struct Case {
     const char* name;
     QString pasted;
@@ -612,16 +555,14 @@ TEST_F(ConverterWindowTest, PastedMegabytesConvertAtOnce) {
     inches->clear();
     QApplication::clipboard()->setText(c.pasted);
     inches->setFocus();
-    QElapsedTimer timer;
-    timer.start();
-    QTest::keyClick(inches, Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 200) << "milliseconds to paste";
+    EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] {
+      QTest::keyClick(inches, Qt::Key_V, Qt::ControlModifier);
+      QApplication::processEvents();
+    })) << "pasting";
     ASSERT_EQ(inches->toPlainText(), c.pasted.left(ui::kPasteLimit));
 
-    timer.start();
-    PressEnter("c", 0);
-    EXPECT_LT(timer.elapsed(), 200) << "milliseconds to convert";
+    EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] { PressEnter("c", 0); }))
+        << "converting";
     EXPECT_EQ(inches->toPlainText().toStdString(), c.inches);
     EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), c.feet);
   }

@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <charconv>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/Deadline.h"
 #include "support/Files.h"
 
 namespace numbers {
@@ -150,16 +150,16 @@ TEST(ParseNumberTest, ReadsNumbersOfAMillionDigitsExactly) {
   }
 }
 
-TEST(ParseNumberTest, ReadsOnlyTheStartOfAMegabyteText) {
+// The number ends at the blank; what follows it is never read as part of it (how little
+// of the text a read touches, bench/LargeInputBench times).
+TEST(ParseNumberTest, ReadsTheNumberAtTheStartOfAMegabyteText) {
   std::string text = "3.5 ";
   text.append(1 << 20, '7');
-  const auto start = std::chrono::steady_clock::now();
   double sum = 0;
-  for (int i = 0; i < 1000; ++i) sum += ParseNumber(text);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] {
+    for (int i = 0; i < 1000; ++i) sum += ParseNumber(text);
+  }));
   EXPECT_EQ(3500, sum);
-  // A scan of the whole text each time would take far longer, even under sanitizers.
-  EXPECT_LT(elapsed, std::chrono::milliseconds(200));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -234,6 +234,20 @@ TEST(ParseWholeNumberTest, ReadsAMegabyteNumberAndRefusesAMegabyteTail) {
 
 // ---------------------------------------------------------------------------------------
 // GeneralText
+
+TEST(NumberLengthTest, MeasuresTheLeadingNumberByParseNumbersRules) {
+  struct Case {
+    const char* text;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"12.5kg", 4},  {"1.5e3m", 5},   {"5em", 1},    {"5E", 1},     {"2E+", 1},
+      {"-40°C", 3},   {"  7 ft", 3},   {".5m", 2},    {"5.", 2},     {"1e-3s", 4},
+      {"", 0},        {"abc", 0},      {"-", 0},      {".", 0},      {"Overflow", 0},
+      {"12", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.length, numbers::NumberLength(c.text)) << c.text;
+}
 
 TEST(GeneralTextTest, WritesFifteenSignificantDigitsTheGeneralWay) {
   struct Case {

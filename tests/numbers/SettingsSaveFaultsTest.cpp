@@ -15,16 +15,23 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,12 +66,6 @@ DisplaySettings Chosen() {
   s.TrailingZeroesFlag = 0;
   BuildDisplayPattern(s, true, false);  // "0.0##E-"
   return s;
-}
-
-bool SameRecord(const DisplaySettings& a, const DisplaySettings& b) {
-  return a.Pattern == b.Pattern && a.PlaceMark == b.PlaceMark &&
-         a.DecimalPlaces == b.DecimalPlaces && a.ScientificFlag == b.ScientificFlag &&
-         a.TrailingZeroesFlag == b.TrailingZeroesFlag;
 }
 
 // Every entry under a directory with its content, to compare before and after.
@@ -210,6 +211,36 @@ bool FillUp(Verdict& verdict, const fs::path& dir) {
   return true;
 }
 
+// Makes every fsync and fdatasync of this process fail with EIO, as a disk does that
+// cannot write what was handed to it: a seccomp filter, which stays until the process
+// ends.
+bool FailFlushes(Verdict& verdict) {
+#if defined(__x86_64__) || defined(__aarch64__)
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#else
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    return verdict.Skip(Errno("cannot install a seccomp filter"));
+  return true;
+#else
+  return verdict.Skip("no seccomp filter for this architecture");
+#endif
+}
+
 // What the user is told when saving settings.qu in the current directory fails.
 std::string FailureMessage(const std::string& reason) {
   return "The settings could not be saved to " + (fs::current_path() / "settings.qu").string() +
@@ -235,7 +266,7 @@ void CheckFailedSave(Verdict& verdict, const Snapshot& before, const SaveResult&
   const Snapshot after = Take(".");
   verdict.Check(after == before, "the directory changed; before:" + Describe(before) +
                                      "\n  after:" + Describe(after));
-  verdict.Check(SameRecord(record, Chosen()), "the choice in memory changed");
+  verdict.Check(record == Chosen(), "the choice in memory changed");
   if (before.count("settings.qu") && before.at("settings.qu") == kPrevious) {
     DisplaySettings loaded;
     LoadDisplaySettings(loaded);
@@ -373,6 +404,11 @@ const FaultCase kFaults[] = {
          return false;
        return BecomeNobody(verdict);
      },
+     {}},
+    // The new file is written, but the disk fails to flush it: it must not replace the
+    // old one, which would then be lost with the new one in a crash.
+    {"FlushToTheDiskFails", "Input/output error",
+     [](Verdict& verdict) { return WritePrevious(verdict) && FailFlushes(verdict); },
      {}},
     // The rename is refused because settings.qu is a mount point (bound onto itself).
     {"RenameOntoAMountPoint", "Device or resource busy",
@@ -517,6 +553,22 @@ const SaveCase kCases[] = {
      [](Verdict& verdict) {
        verdict.Check(fs::is_symlink("shared/link") && fs::is_symlink("settings.qu"),
                      "a link of the chain was replaced");
+     }},
+    // A relative link is read from its own directory: shared/link's "settings.real" is
+    // the file in shared/, not one beside settings.qu.
+    {"ChainOfRelativeLinksThroughAnotherDirectory",
+     [](Verdict& verdict, Arranged&) {
+       return Arrange(verdict, ::mkdir("shared", 0755) == 0, "mkdir") &&
+              WritePrevious(verdict, "shared/settings.real", 0644) &&
+              Arrange(verdict, ::symlink("settings.real", "shared/link") == 0, "symlink") &&
+              Arrange(verdict, ::symlink("shared/link", "settings.qu") == 0, "symlink");
+     },
+     "", "shared/settings.real", 0644,
+     [](Verdict& verdict) {
+       verdict.Check(fs::is_symlink("shared/link") && fs::is_symlink("settings.qu"),
+                     "a link of the chain was replaced");
+       verdict.Check(!fs::exists(fs::symlink_status("settings.real")),
+                     "a settings.real was made beside settings.qu");
      }},
     // A link to a file not made yet: the save makes it, where the link points.
     {"LinkToAFileNotYetMade",

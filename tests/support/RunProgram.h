@@ -27,6 +27,7 @@ struct RunOptions {
   // Where its standard output goes instead of being collected (e.g. /dev/full); empty:
   // collected.
   std::filesystem::path standardOutput;
+  std::filesystem::path standardInput;  // the file it reads; empty: /dev/null
   std::chrono::seconds timeout{30};  // then it is killed
 };
 
@@ -39,7 +40,7 @@ struct ProgramResult {
   std::string error;
 };
 
-// Runs `program` with `args`, standard input /dev/null.
+// Runs `program` with `args`, standard input /dev/null unless a file is named.
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                                 const RunOptions& options = {}) {
   ProgramResult result;
@@ -54,7 +55,9 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(
+      &actions, 0, options.standardInput.empty() ? "/dev/null" : options.standardInput.c_str(),
+      O_RDONLY, 0);
   if (!options.standardOutput.empty())
     posix_spawn_file_actions_addopen(&actions, 1, options.standardOutput.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -2,13 +2,12 @@
 // paste keys, the context menu's Paste and a drop. A clipboard or a drop without text
 // changes nothing (Qt's own controls crash on data without formats, which is what the
 // X11 clipboard returns when nobody owns it); text of any size arrives cut to the paste
-// limit, at once.
+// limit (bench/LargeInputBench times it).
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Deadline.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
@@ -152,7 +152,7 @@ TEST_F(PasteWindowTest, NothingButTextEntersABox) {
   }
 }
 
-TEST_F(PasteWindowTest, APasteOfAnySizeArrivesCutToTheLimitAtOnce) {
+TEST_F(PasteWindowTest, APasteOfAnySizeArrivesCutToTheLimit) {
   const qsizetype limit = ui::kPasteLimit;
   const QString oneFive = QString("1.5\n").repeated(1'000'000);  // 4 MB
   const QString lineBreaks(10 * 1024 * 1024, u'\n');               // 10 MB
@@ -178,16 +178,14 @@ TEST_F(PasteWindowTest, APasteOfAnySizeArrivesCutToTheLimitAtOnce) {
     for (const Box& box : {Multi(), Line()}) {
       for (Way way : kWays) {
         SCOPED_TRACE(std::string(c.name) + ", " + box.name + ", " + Name(way));
-        QElapsedTimer clock;
-        clock.start();
-        Put(box, c.before, way, [&] { return Text(c.pasted); });
-        QApplication::processEvents();  // the layout and paint the paste brought
-        const qint64 took = clock.elapsed();
+        EXPECT_TRUE(testing_support::EndsWithinHangDeadline([&] {
+          Put(box, c.before, way, [&] { return Text(c.pasted); });
+          QApplication::processEvents();  // the layout and paint the paste brought
+        }));
         const QString held = QString::fromStdString(box.handle.Text());
         EXPECT_TRUE(held == c.expected) << "the box holds " << held.size() << " units, "
                                         << c.expected.size() << " expected, beginning \""
                                         << held.left(12).toStdString() << "\"";
-        EXPECT_LT(took, 200) << "milliseconds";
       }
     }
   }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   }
   const ui::Picture picture = app::MakeStonePicture();
   std::string out =
-      "// Generated at build time by data/stone-pixels.cpp from app::MakeStonePicture.\n"
+      "// Generated at build time by tools/stone-pixels.cpp from app::MakeStonePicture.\n"
       "#include <cstdint>\n\nnamespace app::stone_pixels {\n";
   out += "extern const int kWidth = " + std::to_string(picture.width) + ";\n";
   out += "extern const int kHeight = " + std::to_string(picture.height) + ";\n";

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string out =
-      "// Generated at build time by data/icon-pixels.cpp from the rendered icon sizes.\n"
+      "// Generated at build time by tools/icon-pixels.cpp from the rendered icon sizes.\n"
       "#include <cstdint>\n\nnamespace ui::icon_pixels {\n";
   std::vector<int> sizes;
   for (int i = 2; i < argc; ++i) {

@@ -7,9 +7,9 @@
 # --gen-suppressions=all). The ctest test valgrind_start_up of a QUANTORA_VALGRIND build
 # runs it.
 #
-#   fuzz/memcheck.sh PROGRAM [ARGUMENTS...]
+#   tests/valgrind/memcheck.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: fuzz/memcheck.sh PROGRAM [ARGUMENTS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: tests/valgrind/memcheck.sh PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 program=$(readlink -f "$1")
 shift
 work=$(mktemp -d)
