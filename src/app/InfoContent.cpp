@@ -36,10 +36,16 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
   // reader reading a window's texts as a dialog's leaves out a text of two words.
   const std::string version = "Version " + std::string(quantora::kVersion);
   const std::string byline = "by the Quantora developers";
-  form.AddLabel("Label3", version, places.version,
-                {.font = {"Times New Roman", 12}, .accessibleName = version + ", " + byline});
-  form.AddLabel("Label4", byline, places.byline,
-                {.font = {"Times New Roman", 13.2, false, true}, .readByAnother = true});
+  // Set field by field: GCC 12 takes the strings of a designated-initialised style here
+  // for uninitialised (-Wmaybe-uninitialized).
+  ui::LabelStyle versionStyle;
+  versionStyle.font = {"Times New Roman", 12};
+  versionStyle.accessibleName = version + ", " + byline;
+  form.AddLabel("Label3", version, places.version, versionStyle);
+  ui::LabelStyle bylineStyle;
+  bylineStyle.font = {"Times New Roman", 13.2, false, true};
+  bylineStyle.readByAnother = true;
+  form.AddLabel("Label4", byline, places.byline, bylineStyle);
 }
 
 const std::string& HelpTextHtml() {
