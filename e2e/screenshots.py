@@ -77,7 +77,7 @@ def main():
 
         program.window("Quantora - Main Menu").button("Settings").click()
         settings = program.window("Quantora - Settings")
-        settings.box("Decimal places").wait_text("5")
+        settings.box("Decimal places number").wait_text("5")
         grab(settings, os.path.join(args.out, "settings.png"))
         settings.button("OK").click()
         program.window("Quantora - Main Menu").button("Quit").click()

@@ -6,7 +6,12 @@ import os
 import subprocess
 import tempfile
 
-from driver import Failure, Program, press, type_text, wait_until
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+from driver import Failure, Program, _descendants, press, type_text, wait_until  # noqa: E402
 
 START_SCREEN = "Quantora"
 MAIN_MENU = "Quantora - Main Menu"
@@ -72,6 +77,33 @@ def to_main_menu(program):
 def open_window(program, menu, button, caption):
     menu.button(button).click()
     return program.window(caption)
+
+
+MOST_TABS = 40  # more than any window has controls
+
+
+def focused_in(window):
+    """The control of the window that has the keyboard focus, if one has."""
+    for node in _descendants(window.accessible):
+        states = node.get_state_set()
+        if states is not None and states.contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
+def tab_to(program, window, name, role=None):
+    """Presses Tab until the named control has the focus, as a user who cannot see would
+    go, and returns the control."""
+    target = window.control(name, role)
+    for _ in range(MOST_TABS):
+        if target.focused():
+            return target
+        before = program.wait("some control of %r to have the focus" % window.caption,
+                              lambda: focused_in(window))
+        press("Tab")
+        program.wait("the focus to leave %r" % before.get_name(),
+                     lambda: focused_in(window) not in (None, before) or target.focused())
+    raise Failure("Tab never reached %r in %r" % (name, window.caption))
 
 
 def enter(window, box_name, text):

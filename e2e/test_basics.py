@@ -58,9 +58,9 @@ def test_random_bytes_settings_file_gives_defaults(run):
     length.box("Feet").wait_text("5280.00000")
     length.button("Menu").click()
     settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
-    settings.box("Decimal places").wait_text("5")
+    settings.box("Decimal places number").wait_text("5")
     expect_equal("decimal places scroll bar", 5.0,
-                 settings.control("Decimal places scroll bar").value())
+                 settings.control("Decimal places", "scroll bar").value())
     expect_equal("Use Scientific Notation checked", False,
                  settings.control("Use Scientific Notation").checked())
     expect_equal("Display Trailing Zeroes checked", True,
@@ -173,8 +173,8 @@ def test_copy_in_calculator_paste_into_converter(run):
 def test_settings_decimal_places_apply_after_ok(run):
     program = run.start()
     settings = open_window(program, to_main_menu(program), "Settings", SETTINGS)
-    bar = settings.control("Decimal places scroll bar")
-    places = settings.box("Decimal places")
+    bar = settings.control("Decimal places", "scroll bar")
+    places = settings.box("Decimal places number")
     places.wait_text("5")
     # Two clicks on the scroll bar's left arrow.
     arrow = bar.extents().height // 2
@@ -203,7 +203,7 @@ def test_save_settings_writes_the_file(run):
                  last=lambda: settings_file(program))
 
     # Four places, trailing zeroes off, scientific notation on.
-    bar = settings.control("Decimal places scroll bar")
+    bar = settings.control("Decimal places", "scroll bar")
     bar.click(dx=bar.extents().height // 2)
     program.wait("the scroll bar to stand at 4", lambda: bar.value() == 4, last=bar.value)
     trailing = settings.control("Display Trailing Zeroes")

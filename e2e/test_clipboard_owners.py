@@ -134,7 +134,7 @@ def with_stopped_owner(run, stop_owner):
     length.button("Menu").click()
     program.wait_closed(LENGTH)
     settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
-    places = settings.box("Decimal places")
+    places = settings.box("Decimal places number")
     places.wait_text("5")
     places.focus()
     spent += every_path_answers_in_time(program, places, "5", PATHS)

@@ -89,7 +89,7 @@ def test_config_dir_reads_and_writes_settings_there(run):
         f.write(b'"0.0##",3,0,0\r\n')
     program = run.start(args=["--config-dir", directory], cwd=cwd)
     settings = open_window(program, to_main_menu(program), "Settings", SETTINGS)
-    settings.box("Decimal places").wait_text("3")
+    settings.box("Decimal places number").wait_text("3")
     os.remove(path)
     settings.button("Save Settings").click()
     program.wait("%s to be written again" % path, lambda: read_file(path))

@@ -91,7 +91,7 @@ def look_of_menu_and_help(program):
     for name in MENU_BUTTONS:
         captions[name] = settled_shot(program, extents(menu.button(name))).ink_bounds(4)
     help_window = open_window(program, menu, "Help", HELP)
-    text = settled_shot(program, extents(help_window.described("Help text")))
+    text = settled_shot(program, extents(help_window.control("Help text")))
     title = settled_shot(program, extents(help_window.control("Help", "label")))
     return captions, text, title
 

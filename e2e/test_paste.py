@@ -67,7 +67,7 @@ def decimal_places_after(program, length):
     length.button("Menu").click()
     program.wait_closed(LENGTH)
     settings = open_window(program, program.window(MAIN_MENU), "Settings", SETTINGS)
-    places = settings.box("Decimal places")
+    places = settings.box("Decimal places number")
     places.wait_text("5")
     return places
 

@@ -14,8 +14,8 @@ from steps import (CALCULATOR, HELP, INFO, LENGTH, MAIN_MENU, START_SCREEN, VELO
 ONE_MILE_IN_FERMI = "1609344000000060000.00000"
 
 
-def expect_frame(window):
-    expect_equal("the role of the window %r" % window.caption, "frame",
+def expect_frame(window, role="frame"):
+    expect_equal("the role of the window %r" % window.caption, role,
                  window.accessible.get_role_name())
 
 
@@ -60,14 +60,15 @@ def message_box_role(program):
 
 def one_meter_per_second(program):
     velocity = open_window(program, to_main_menu(program), "Velocity", VELOCITY)
-    enter(velocity, "Meters/ Second", "1")
-    velocity.box("Kilometers/ Hour").wait_text("3.60000")
+    enter(velocity, "Meters/Second", "1")
+    velocity.box("Kilometers/Hour").wait_text("3.60000")
     return velocity
 
 
 def test_windows_are_frames_and_message_boxes_alerts(run):
     program = run.start()
-    expect_frame(program.window(START_SCREEN))
+    # The start screen and Info have texts to read and OK: dialogs, read as they open.
+    expect_frame(program.window(START_SCREEN), "dialog")
     menu = to_main_menu(program)
     expect_frame(menu)
     length = open_window(program, menu, "Length", LENGTH)
@@ -95,6 +96,7 @@ def test_logo_reads_as_one_name(run):
     expect_one_logo_name(start)
     menu = to_main_menu(program)
     info = open_window(program, menu, "Info", INFO)
+    expect_frame(info, "dialog")
     info.control("Quantora", "label")
     expect_one_logo_name(info)
 
@@ -102,7 +104,7 @@ def test_logo_reads_as_one_name(run):
 def test_help_text_reads_raised_exponents(run):
     program = run.start()
     help_window = open_window(program, to_main_menu(program), "Help", HELP)
-    text = help_window.described("Help text").name()
+    text = help_window.control("Help text").text()
     if "2 x 10^12 , use" not in text or "1012" in text:
         raise Failure("the help text reads %r" % text[-160:])
 
@@ -135,23 +137,23 @@ def test_clipped_value_is_read_whole(run):
 def test_tab_into_a_filled_box_then_typing_replaces_it(run):
     program = run.start()
     velocity = one_meter_per_second(program)
-    kilometers = velocity.box("Kilometers/ Hour")
+    kilometers = velocity.box("Kilometers/Hour")
     press("Tab")
-    program.wait("Kilometers/ Hour to have the keyboard focus", kilometers.focused)
+    program.wait("Kilometers/Hour to have the keyboard focus", kilometers.focused)
     type_text("100")
     kilometers.wait_text("100")
     press("Return")
-    velocity.box("Miles/ Hour").wait_text("62.13712")
+    velocity.box("Miles/Hour").wait_text("62.13712")
 
 
 def test_double_click_selects_the_whole_number(run):
     program = run.start()
     velocity = one_meter_per_second(program)
-    kilometers = velocity.box("Kilometers/ Hour")
+    kilometers = velocity.box("Kilometers/Hour")
     x, y = middle_of_character(kilometers, 4)  # a 0 after the point
     click_at(x, y, "b1d")
-    program.wait("Kilometers/ Hour to have the keyboard focus", kilometers.focused)
+    program.wait("Kilometers/Hour to have the keyboard focus", kilometers.focused)
     type_text("100")
     kilometers.wait_text("100")
     press("Return")
-    velocity.box("Miles/ Hour").wait_text("62.13712")
+    velocity.box("Miles/Hour").wait_text("62.13712")

@@ -12,6 +12,6 @@ def test_start_up_with_a_fifo_for_settings_file(run):
     os.mkfifo(os.path.join(program.cwd, "settings.qu"))
     menu = to_main_menu(program)
     settings = open_window(program, menu, "Settings", SETTINGS)
-    settings.box("Decimal places").wait_text("5")
+    settings.box("Decimal places number").wait_text("5")
     settings.button("OK").click()
     program.window(MAIN_MENU)

@@ -25,9 +25,9 @@ def test_two_instances_saving_in_turn_leave_a_whole_record_at_every_reading(run)
     saves = []
     for program, places in ((first, 3), (second, 7)):
         settings = settings_window(program)
-        bar = settings.control("Decimal places scroll bar")
+        bar = settings.control("Decimal places", "scroll bar")
         Atspi.Value.set_current_value(bar.accessible.get_value_iface(), places)
-        settings.box("Decimal places").wait_text(str(places))
+        settings.box("Decimal places number").wait_text(str(places))
         saves.append((program, settings.button("Save Settings"), RECORDS[places]))
 
     path = first.cwd + "/settings.qu"

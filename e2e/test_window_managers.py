@@ -49,7 +49,7 @@ def test_close_requests_on_windows_without_close_box_do_what_their_ok_does(run):
         program.wait_closed(START_SCREEN)
 
         settings = open_window(program, menu, "Settings", SETTINGS)
-        settings.box("Decimal places").wait_text("5")
+        settings.box("Decimal places number").wait_text("5")
         close_request(wm.client(pid, SETTINGS))
         program.wait_closed(SETTINGS)
         program.window(MAIN_MENU)

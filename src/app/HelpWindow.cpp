@@ -10,9 +10,9 @@ namespace {
 void Build(ui::Form& form, WindowRegistry& registry) {
   form.AddLabel("Label1", "Help", {96, 84, 1224, 480},
                 {.font = {"Copperplate Gothic Bold", 19.8, true}, .opaque = true});
-  form.AddLabel("Image1", HelpTextHtml(), {96, 540, 5784, 3996},
-                {.font = {"Arial", 8.5}, .opaque = true, .richText = true,
-                 .accessibleDescription = "Help text"});
+  // The first tab stop: the window opens to be read.
+  form.AddReadingText("Image1", HelpTextHtml(), {96, 540, 5784, 3996},
+                      {.font = {"Arial", 8.5}, .opaque = true, .accessibleName = "Help text"});
   ui::Button ok = form.AddButton("Command2", "OK", {2925, 5580, 1095, 330});
   form.SetDefaultButton(ok);
   ok.OnClick([&registry] {

@@ -32,10 +32,20 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
                  .accessibleName = std::string(kName)});
   form.AddLabel("Label2", kName.substr(kLettersOnStone), places.logoRest,
                 {.font = kLogoFont, .wordWrap = false, .readByAnother = true});
-  form.AddLabel("Label3", "Version " + std::string(quantora::kVersion), places.version,
-                {.font = {"Times New Roman", 12}});
-  form.AddLabel("Label4", "by the Quantora developers", places.byline,
-                {.font = {"Times New Roman", 13.2, false, true}});
+  // The version and the byline are read together, by the version's label: a screen
+  // reader reading a window's texts as a dialog's leaves out a text of two words.
+  const std::string version = "Version " + std::string(quantora::kVersion);
+  const std::string byline = "by the Quantora developers";
+  // Set field by field: GCC 12 takes the strings of a designated-initialised style here
+  // for uninitialised (-Wmaybe-uninitialized).
+  ui::LabelStyle versionStyle;
+  versionStyle.font = {"Times New Roman", 12};
+  versionStyle.accessibleName = version + ", " + byline;
+  form.AddLabel("Label3", version, places.version, versionStyle);
+  ui::LabelStyle bylineStyle;
+  bylineStyle.font = {"Times New Roman", 13.2, false, true};
+  bylineStyle.readByAnother = true;
+  form.AddLabel("Label4", byline, places.byline, bylineStyle);
 }
 
 const std::string& HelpTextHtml() {

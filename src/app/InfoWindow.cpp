@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 void Build(ui::Form& form, WindowRegistry& registry) {
+  form.ReadAsDialog();
   AddProductLabels(form, {.logoSquare = {144, 168, 1212, 1212},
                           .logoRest = {1935, 150, 5775, 1215},
                           .version = {3216, 1764, 1332, 372},

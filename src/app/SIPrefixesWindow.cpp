@@ -13,9 +13,9 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   ui::LabelStyle table;
   table.font = {"Times New Roman", 11};
   table.opaque = true;
-  table.richText = true;
-  table.accessibleDescription = "Table of SI prefixes";
-  form.AddLabel("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
+  table.accessibleName = "Table of SI prefixes";
+  // The first tab stop: the window opens to be read, a row of the table a line.
+  form.AddReadingText("Picture1", PrefixTableHtml(), {225, 120, 4425, 4785}, table);
   ui::Button ok = form.AddButton("Command1", "OK", {2010, 4905, 852, 396});
   form.SetDefaultButton(ok);
   ok.OnClick([&registry] { registry.Close(WindowId::SIPrefixes); });

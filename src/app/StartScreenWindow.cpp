@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 void Build(ui::Form& form, WindowRegistry& registry) {
+  form.ReadAsDialog();
   AddProductLabels(form, {.logoSquare = {120, 120, 1212, 1212},
                           .logoRest = {1935, 105, 5175, 1215},
                           .version = {2925, 1260, 1335, 375},

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/Keys.h"
@@ -90,6 +91,24 @@ void ShowMessage(ui::MessageBox& box, CalculatorMessage message) {
   }
 }
 
+// Whether a screen reader is told the readout after the key: whenever the key does more
+// than add what was typed to the number being entered (which the screen reader has echoed).
+bool SpeaksReadout(CalculatorKey key) {
+  switch (key) {
+    case Key::Digit0: case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
+    case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8: case Key::Digit9:
+    case Key::Point:
+    case Key::Exponent:
+    case Key::MemoryStore:
+    case Key::MemoryAdd:
+    case Key::MemoryClear:
+    case Key::Copy:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clipboard,
@@ -132,7 +151,7 @@ void CalculatorWindow::Build(ui::Form& form) {
     ui::Button button = form.AddButton(k.name, k.caption, k.place, FontOf(k.font));
     if (!k.description.empty()) button.SetDescription(k.description);
     if (k.key) {
-      button.OnClick([this, key = *k.key] { KeyClicked(key); });
+      button.OnClick([this, key = *k.key] { Press(key); });
     } else {
       button.OnClick([this] { OkClicked(); });
     }
@@ -140,6 +159,8 @@ void CalculatorWindow::Build(ui::Form& form) {
   }
   form.SetDefaultButton(m_equals);
   form.SetKeyPreview([this](int code) { return CharacterTyped(code); });
+  form.OnCopyKey([this] { Press(Key::Copy); });
+  m_announcer = form.AddAnnouncer("Announcer");
 
   // Load.
   m_state.Open();
@@ -151,16 +172,13 @@ void CalculatorWindow::Closed() {
   m_readout = {};
   m_memoryIndicator = {};
   m_equals = {};
+  m_announcer = {};
 }
-
-void CalculatorWindow::KeyClicked(CalculatorKey key) { CarryOut(m_state.Press(key)); }
 
 bool CalculatorWindow::CharacterTyped(int code) {
   // Every typed character, even one that does nothing, leaves the focus on "=".
   m_equals.SetFocus();
-  if (const std::optional<CalculatorKey> key = KeyOfCharacter(code)) {
-    CarryOut(m_state.Press(*key));
-  }
+  if (const std::optional<CalculatorKey> key = KeyOfCharacter(code)) Press(*key);
   // Consumed, so that an Enter acts once: neither the focused button nor the default
   // button sees it after this.
   return true;
@@ -172,11 +190,23 @@ void CalculatorWindow::OkClicked() {
   m_shell.OpenMainMenu();
 }
 
-void CalculatorWindow::CarryOut(const KeyResult& result) {
+void CalculatorWindow::Press(CalculatorKey key) {
+  const bool memoryShown = m_state.MemoryIndicatorVisible();
+  const KeyResult result = m_state.Press(key);
   if (result.message) ShowMessage(m_messages, *result.message);
   if (result.clipboardText) m_clipboard.SetText(*result.clipboardText);
   // The window may have been closed while the message box was up.
-  if (m_form) Refresh();
+  if (!m_form) return;
+  Refresh();
+
+  std::string spoken;
+  if (result.clipboardText) spoken = "Copied " + *result.clipboardText;
+  if (SpeaksReadout(key)) spoken = m_state.Readout();
+  if (m_state.MemoryIndicatorVisible() != memoryShown) {
+    if (!spoken.empty()) spoken += ", ";
+    spoken += memoryShown ? "Memory indicator off" : "Memory indicator on";
+  }
+  if (!spoken.empty()) m_announcer.Announce(spoken);
 }
 
 void CalculatorWindow::Refresh() {

@@ -1,7 +1,8 @@
 #pragma once
 // The calculator window, form9: a readout, the memory indicator and thirty-two keys over
-// a CalculatorState. The state belongs to this long-lived object, so it outlives every
-// closing of the window; each opening runs the state's load step again.
+// a CalculatorState, with Ctrl+C and Ctrl+Insert for Copy, and a screen reader told each
+// result. The state belongs to this long-lived object, so it outlives every closing of
+// the window; each opening runs the state's load step again.
 
 #include "calculator/CalculatorState.h"
 #include "ui/Dialogs.h"
@@ -20,11 +21,11 @@ class CalculatorWindow final : public ui::WindowModule {
   const CalculatorState& State() const { return m_state; }
 
  private:
-  void KeyClicked(CalculatorKey key);
   bool CharacterTyped(int code);
   void OkClicked();
-  // Message box first, then the clipboard, then the readout and the indicator.
-  void CarryOut(const KeyResult& result);
+  // Message box first, then the clipboard, then the readout and the indicator, and what
+  // a screen reader is told of them.
+  void Press(CalculatorKey key);
   void Refresh();
 
   ui::MessageBox& m_messages;
@@ -37,6 +38,7 @@ class CalculatorWindow final : public ui::WindowModule {
   ui::Label m_readout;
   ui::Label m_memoryIndicator;
   ui::Button m_equals;
+  ui::Announcer m_announcer;
 };
 
 }  // namespace calculator

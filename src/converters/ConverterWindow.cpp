@@ -60,6 +60,29 @@ std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
   return order;
 }
 
+// What a screen reader is told after a conversion: the entry with its unit, then every
+// other box of the panel, unit first, in the order they were computed (the hub, then the
+// panel's visiting order): "1 Miles. Inches 63360.00000, Feet 5280.00000, ...".
+std::string SpokenConversion(const ConverterPanel& panel, const std::vector<std::string>& texts,
+                             int source) {
+  const auto unit = [&](std::size_t i) {
+    return ui::AccessibleNameFromCaption(panel.units[i].caption);
+  };
+  std::string spoken = texts[source] + ' ' + unit(source) + '.';
+  const char* separator = " ";
+  const auto add = [&](std::size_t i) {
+    if (static_cast<int>(i) == source) return;
+    spoken += separator;
+    spoken += unit(i);
+    spoken += ' ';
+    spoken += texts[i];
+    separator = ", ";
+  };
+  add(panel.hub);
+  for (int i : panel.visitOrder) add(i);
+  return spoken;
+}
+
 }  // namespace
 
 ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
@@ -77,6 +100,7 @@ ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
 void ConverterWindow::Build(ui::Form& form) {
   m_form = &form;
   m_boxes.clear();
+  m_announcer = form.AddAnnouncer("Announcer");
 
   if (m_table.title) {
     ui::LabelStyle style;
@@ -159,6 +183,7 @@ void ConverterWindow::Build(ui::Form& form) {
 void ConverterWindow::Closed() {
   m_form = nullptr;
   m_boxes.clear();
+  m_announcer = {};
 }
 
 void ConverterWindow::Convert(std::size_t panel, int source) {
@@ -172,6 +197,7 @@ void ConverterWindow::Convert(std::size_t panel, int source) {
 
   // SetText leaves a box whose text did not change alone, saving its relayout.
   for (std::size_t j = 0; j < boxes.size(); ++j) boxes[j].SetText(texts[j]);
+  m_announcer.Announce(SpokenConversion(m_table.panels[panel], texts, source));
 }
 
 void ConverterWindow::Clear() {

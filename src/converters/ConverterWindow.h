@@ -1,7 +1,8 @@
 #pragma once
 // Any converter window, built from its table: the title or frames, the unit labels and
 // notes, one box per unit of each panel, and Clear, Menu and Quit. Enter in a box converts
-// that box's panel; every other key is ordinary typing.
+// that box's panel, and a screen reader is told the results in words; every other key is
+// ordinary typing.
 
 #include <cstddef>
 #include <vector>
@@ -33,6 +34,7 @@ class ConverterWindow final : public ui::WindowModule {
   const ui::FormDescription m_description;
   ui::Form* m_form = nullptr;
   std::vector<std::vector<ui::TextBox>> m_boxes;  // per panel, in index order
+  ui::Announcer m_announcer;
 };
 
 }  // namespace converters

@@ -31,11 +31,12 @@ void SettingsWindow::Build(ui::Form& form) {
   m_form = &form;
 
   // Added in tab order: the scroll bar first, so it has the focus when the window opens.
-  m_scrollBar =
-      form.AddScrollBar("HScroll1", "Decimal places scroll bar", {1440, 1080, 3252, 252}, 0,
-                        kMaxDecimalPlaces);
+  // A screen reader says the role after the name: "Decimal places scroll bar".
+  m_scrollBar = form.AddScrollBar("HScroll1", "Decimal places", {1440, 1080, 3252, 252}, 0,
+                                  kMaxDecimalPlaces);
   m_scrollBar.SetValue(kDefaultDecimalPlaces);  // design position, before the handler is attached
-  m_decimal = form.AddTextBox("decimal", "Decimal places", {3540, 1584, 372, 384},
+  // It shows the scroll bar's number, and nothing reads what is typed into it.
+  m_decimal = form.AddTextBox("decimal", "Decimal places number", {3540, 1584, 372, 384},
                               {.font = {"Times New Roman", 12},
                                .multiLine = false,
                                .border = false,
@@ -66,6 +67,8 @@ void SettingsWindow::Build(ui::Form& form) {
   m_scientific.SetValue(m_settings.ScientificFlag);
   m_trailingZeroes.SetValue(m_settings.TrailingZeroesFlag);
   m_decimal.SetText(GeneralText(m_settings.DecimalPlaces));
+  m_decimal.SetDescription("set with the scroll bar");
+  m_announcer = form.AddAnnouncer("Announcer");
 }
 
 void SettingsWindow::Closed() {
@@ -74,6 +77,7 @@ void SettingsWindow::Closed() {
   m_decimal = {};
   m_scientific = {};
   m_trailingZeroes = {};
+  m_announcer = {};
 }
 
 void SettingsWindow::ScrollBarChanged() {
@@ -99,7 +103,10 @@ void SettingsWindow::SaveClicked() {
   if (!result.ok) {
     // The choice stays in force for the run; only the file is behind.
     m_messages.Show(SaveFailureText(result), ui::MessageStyle::Exclamation, kCaption);
+    return;
   }
+  // The window shows no change: a screen reader is told.
+  if (m_form) m_announcer.Announce("Settings saved");
 }
 
 }  // namespace numbers

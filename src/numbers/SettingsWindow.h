@@ -37,6 +37,7 @@ class SettingsWindow final : public ui::WindowModule {
   ui::TextBox m_decimal;
   ui::CheckBox m_scientific;
   ui::CheckBox m_trailingZeroes;
+  ui::Announcer m_announcer;
 };
 
 }  // namespace numbers

@@ -9,6 +9,7 @@
 #include <QTextTable>
 #include <QVariant>
 #include <array>
+#include <vector>
 
 #include "ui/FormWidget.h"
 
@@ -16,11 +17,16 @@ namespace ui {
 namespace {
 
 constexpr char kReadByAnother[] = "quantoraReadByAnother";
+constexpr char kReadAsDialog[] = "quantoraReadAsDialog";
 
 // A plain QWidget reads as a "filler"; a Form is a window of its own.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QAccessible::Role role() const override {
+    return widget()->property(kReadAsDialog).toBool() ? QAccessible::Dialog : QAccessible::Window;
+  }
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -69,8 +75,41 @@ void InstallFormAccessibility() {
 
 void ReadByAnother(QWidget& control) { control.setProperty(kReadByAnother, true); }
 
+void ReadAsDialog(QWidget& form) { form.setProperty(kReadAsDialog, true); }
+
 bool IsReadByAnother(const QWidget& control) {
   return control.property(kReadByAnother).toBool();
+}
+
+std::vector<SpokenLine> SpokenLines(const QTextDocument& document) {
+  std::vector<SpokenLine> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.length() <= 1) continue;  // empty, as around a table: nothing to say
+    const QTextCursor at(block);
+    const QTextTable* table = at.currentTable();
+    const bool laterCell = table != nullptr && table->cellAt(at).column() > 0;
+    if (lines.empty() || !laterCell) {
+      lines.push_back({{}, block.blockNumber(), block.blockNumber()});
+    } else {
+      lines.back().text += u' ';
+      lines.back().lastBlock = block.blockNumber();
+    }
+    QString& text = lines.back().text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        text += u'^';
+      text += fragment.text();
+    }
+  }
+  // A line break within a paragraph starts a line of its own.
+  std::vector<SpokenLine> split;
+  for (SpokenLine& line : lines) {
+    line.text.replace(QChar::Nbsp, u' ');
+    for (const QString& part : line.text.split(QChar::LineSeparator))
+      split.push_back({part, line.firstBlock, line.lastBlock});
+  }
+  return split;
 }
 
 namespace {
@@ -79,23 +118,10 @@ QString ReadAloud(const QString& html) {
   QTextDocument document;
   document.setHtml(html);
   QString spoken;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.length() <= 1) continue;  // empty, as around a table: nothing to say
-    if (!spoken.isEmpty()) {
-      const QTextCursor at(block);
-      const QTextTable* table = at.currentTable();
-      const bool laterCell = table != nullptr && table->cellAt(at).column() > 0;
-      spoken += laterCell ? u' ' : u'\n';
-    }
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (fragment.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        spoken += u'^';
-      spoken += fragment.text();
-    }
+  for (const SpokenLine& line : SpokenLines(document)) {
+    if (!spoken.isEmpty()) spoken += u'\n';
+    spoken += line.text;
   }
-  spoken.replace(QChar::LineSeparator, u'\n');
-  spoken.replace(QChar::Nbsp, u' ');
   return spoken;
 }
 

@@ -4,7 +4,9 @@
 // read the way it looks. Only src/ui and tests include this.
 
 #include <QString>
+#include <vector>
 
+class QTextDocument;
 class QWidget;
 
 namespace ui {
@@ -12,6 +14,10 @@ namespace ui {
 // Makes every Form report itself as a window (AT-SPI "frame", not "filler"), leaving out
 // of its accessible children the controls given to ReadByAnother. Safe to call again.
 void InstallFormAccessibility();
+
+// The Form reports itself as a dialog (AT-SPI "dialog"): a screen reader reads the texts
+// of its labels as the window opens, before the control that has the focus.
+void ReadAsDialog(QWidget& form);
 
 // The control is still drawn, but a screen reader does not meet it on its own: another
 // control's accessible name already says what it shows (the logo's second half).
@@ -22,5 +28,14 @@ bool IsReadByAnother(const QWidget& control);
 // ("10^12", never "1012"), the cells of a table row joined by blanks and one line per
 // paragraph or row.
 QString SpokenText(const QString& html);
+
+// The lines of a laid-out rich text as SpokenText reads them, each with the blocks of the
+// document it reads (a table row reads several).
+struct SpokenLine {
+  QString text;
+  int firstBlock = 0;
+  int lastBlock = 0;
+};
+std::vector<SpokenLine> SpokenLines(const QTextDocument& document);
 
 }  // namespace ui

@@ -20,12 +20,15 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/AccessibleEvents.h"
 #include "ui/ClipboardGuard.h"
 #include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
@@ -131,6 +134,20 @@ void WrapButton::changeEvent(QEvent* event) {
     Rewrap();
 }
 
+void WrapButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // A style may outline the default button as it outlines the focused one (Fusion does):
+  // the focused default button is marked once more, inside, as the style marks focus.
+  if (!hasFocus() || !isDefault()) return;
+  QStyleOptionButton button;
+  initStyleOption(&button);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
 void SetInk(QWidget* control, QColor ink) {
   QPalette palette = control->palette();
   // Only the caption's role: a check box draws its box and mark in Base and Text, which
@@ -206,6 +223,13 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
 }
 
 LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
+
+void LineBoxWidget::focusInEvent(QFocusEvent* event) {
+  // The line edit selects its text as the keyboard enters it; the focus, reported next,
+  // tells of that selection.
+  const QuietSelection quiet(this);
+  ReadingAids::focusInEvent(event);
+}
 
 void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
@@ -499,6 +523,7 @@ void TextBoxWidget::focusInEvent(QFocusEvent* event) {
   if (!EnteredByKeyboard(*event)) return;
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
+  const QuietSelection quiet(this);  // the focus, reported next, tells of it
   SelectSpan({0, end.position()});
 }
 

@@ -74,6 +74,7 @@ class WrapButton : public QPushButton {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Rewrap();
@@ -186,6 +187,7 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
   explicit LineBoxWidget(QWidget* parent);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // A line edit has no single way in for pasted text: the paste keys, the middle button,
   // the context menu and drops are each taken over.

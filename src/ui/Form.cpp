@@ -10,9 +10,11 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/AccessibleEvents.h"
 #include "ui/Accessibility.h"
 #include "ui/BoxAccessibility.h"
 #include "ui/CaptionFit.h"
@@ -23,6 +25,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/ReadingText.h"
 #include "ui/SharedBaseline.h"
 #include "ui/WindowManagerHints.h"
 
@@ -44,6 +47,41 @@ void NameAsSpoken(QLabel& label) {
   label.setProperty(kSpokenName, true);
 }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+// A caption as one line: each run of blanks made one blank, none at either end, and none
+// after a "-" or "/" that ends a word ("Kilowatt- hours", "Pound/ square inch"), where
+// the blank only lets the caption wrap; a "-" that stands alone keeps its blanks
+// ("Quantora - Help", "- x"). With `ampersands`, "&&" is made "&" as a caption shows it.
+std::string OneLine(std::string_view caption, bool ampersands) {
+  std::string out;
+  bool pendingBlank = false;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    char ch = caption[i];
+    if (IsBlank(ch)) {
+      pendingBlank = !out.empty();
+      continue;
+    }
+    const size_t n = out.size();
+    const bool wraps = n >= 2 && (out[n - 1] == '-' || out[n - 1] == '/') && out[n - 2] != ' ';
+    if (pendingBlank && !wraps) out += ' ';
+    pendingBlank = false;
+    if (ampersands && ch == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+    out += ch;
+  }
+  return out;
+}
+
+// A label whose text only wraps at a blank after "-" or "/" reads without that blank;
+// any other label reads its text as it is.
+constexpr char kOneLineName[] = "quantoraOneLineName";
+void NameAsOneLine(QLabel& label, std::string_view text) {
+  const bool wraps = text.find("- ") != std::string_view::npos ||
+                     text.find("/ ") != std::string_view::npos;
+  if (!wraps && !label.property(kOneLineName).toBool()) return;
+  label.setAccessibleName(wraps ? Q(OneLine(text, false)) : QString());
+  label.setProperty(kOneLineName, wraps);
+}
 
 // An outline drawn over whatever lies beneath it; it takes no input.
 class OutlineWidget : public QWidget {
@@ -80,6 +118,14 @@ class ClippedScrollBarStyle final : public QProxyStyle {
     painter->save();
     painter->setClipRect(option->rect, Qt::IntersectClip);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // Styles mark a focused scroll bar faintly or not at all: it gets the style's focus
+    // frame, as a button does.
+    if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange)) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(*option);
+      focus.rect = option->rect.adjusted(1, 1, -1, -1);
+      proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
     painter->restore();
   }
 };
@@ -121,6 +167,7 @@ Form::Form(const FormDescription& description)
                                .fixedSize = description.kind != FrameKind::Sizable,
                                .controlBox = description.controlBox})) {
   InstallFormAccessibility();
+  InstallAccessibleEventFilter();
   InstallBoxAccessibility();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
@@ -149,10 +196,11 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
   return Button(button);
 }
 
-Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
-                     const LabelStyle& style) {
-  FittingLabel* fitting = style.fitText ? new FittingLabel(m_widget) : nullptr;
-  Filled<QLabel>* label = fitting ? fitting : new Filled<QLabel>(m_widget);
+namespace {
+
+// `fitting` is the label itself when it fits its text to its width, else null.
+Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::string_view name,
+                           std::string_view text, TwipsRect place, const LabelStyle& style) {
   label->setObjectName(Q(name));
   // The font before the text: rich text is laid out as it is set, and again for a new font.
   label->setFont(MakeFont(style.font));
@@ -176,8 +224,30 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
     label->setAccessibleName(Q(style.accessibleName));
   else if (style.richText)
     NameAsSpoken(*label);
+  else
+    NameAsOneLine(*label, text);
   if (style.readByAnother) ReadByAnother(*label);
-  return Label(label);
+  return label;
+}
+
+}  // namespace
+
+Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
+                     const LabelStyle& style) {
+  FittingLabel* fitting = style.fitText ? new FittingLabel(m_widget) : nullptr;
+  Filled<QLabel>* label = fitting ? fitting : new Filled<QLabel>(m_widget);
+  return Label(StyleLabel(label, fitting, name, text, place, style));
+}
+
+Label Form::AddReadingText(std::string_view name, std::string_view html, TwipsRect place,
+                           const LabelStyle& style) {
+  LabelStyle reading = style;
+  reading.richText = true;
+  reading.fitText = false;
+  ReadingText* text = MakeReadingText(m_widget);
+  StyleLabel(text, nullptr, name, html, place, reading);
+  m_widget->Watch(text);
+  return Label(text);
 }
 
 TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
@@ -254,6 +324,10 @@ void Form::AddRectangle(std::string_view name, TwipsRect place, Rgb color) {
   outline->setGeometry(TwipsToPixels(place));
 }
 
+Announcer Form::AddAnnouncer(std::string_view name) {
+  return Announcer(MakeAnnouncerWidget(m_widget, name));
+}
+
 void Form::SetBackgroundPicture(const Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
@@ -300,6 +374,10 @@ void Form::SetKeyPreview(std::function<bool(int)> handler) {
   m_widget->SetKeyPreview(std::move(handler));
 }
 
+void Form::ReadAsDialog() { ui::ReadAsDialog(*m_widget); }
+
+void Form::OnCopyKey(std::function<void()> handler) { m_widget->SetCopyKey(std::move(handler)); }
+
 void Form::Show() {
   const QRect frame = m_widget->Frame().outer;
   QSize client(frame.width() - 2 * kBorder, frame.height() - kTitleBar - kBorder);
@@ -332,6 +410,7 @@ void Form::Show() {
   while (first && first != m_widget && !(first->focusPolicy() & Qt::TabFocus))
     first = first->nextInFocusChain();
   if (first && first != m_widget) first->setFocus(Qt::OtherFocusReason);
+  m_widget->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::BringToFront() {
@@ -364,7 +443,11 @@ void Label::SetText(std::string_view text) {
     return;
   }
   m_widget->setText(Q(text));
-  if (m_widget->property(kSpokenName).toBool()) NameAsSpoken(*m_widget);
+  if (m_widget->property(kSpokenName).toBool())
+    NameAsSpoken(*m_widget);
+  else if (m_widget->textFormat() == Qt::PlainText &&
+           (m_widget->accessibleName().isEmpty() || m_widget->property(kOneLineName).toBool()))
+    NameAsOneLine(*m_widget, text);  // a name given outright is kept
 }
 std::string Label::Text() const { return m_widget->text().toStdString(); }
 void Label::SetVisible(bool visible) { m_widget->setVisible(visible); }
@@ -415,19 +498,7 @@ void ScrollBar::OnChange(std::function<void()> handler) {
 }
 
 std::string AccessibleNameFromCaption(std::string_view caption) {
-  std::string out;
-  bool pendingBlank = false;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    char ch = caption[i];
-    if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
-      pendingBlank = !out.empty();
-      continue;
-    }
-    if (pendingBlank) out += ' ';
-    pendingBlank = false;
-    if (ch == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
-    out += ch;
-  }
+  std::string out = OneLine(caption, true);
   if (!out.empty() && out.back() == ':') out.pop_back();
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

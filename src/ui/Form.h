@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "geometry/Twips.h"
+#include "ui/Announcer.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -207,6 +208,11 @@ class Form {
                    geometry::TwipsRect place, const FontSpec& font = {});
   Label AddLabel(std::string_view name, std::string_view text, geometry::TwipsRect place,
                  const LabelStyle& style = {});
+  // A rich text to be read: drawn as AddLabel draws it, it takes the focus, and a screen
+  // reader reads it line by line or all at once, under the style's accessible name
+  // (ui/ReadingText.h).
+  Label AddReadingText(std::string_view name, std::string_view html, geometry::TwipsRect place,
+                       const LabelStyle& style);
   TextBox AddTextBox(std::string_view name, std::string_view accessibleName,
                      geometry::TwipsRect place, const TextBoxStyle& style);
   CheckBox AddCheckBox(std::string_view name, std::string_view caption,
@@ -217,6 +223,8 @@ class Form {
   void AddFrame(std::string_view name, std::string_view caption, geometry::TwipsRect place,
                 const FontSpec& font, Rgb background);
   void AddRectangle(std::string_view name, geometry::TwipsRect place, Rgb color);
+  // Says results that appear away from the focus to a screen reader (ui/Announcer.h).
+  Announcer AddAnnouncer(std::string_view name);
   // A picture drawn once at the window's top-left corner, under every control.
   void SetBackgroundPicture(const Picture& picture);
 
@@ -230,7 +238,15 @@ class Form {
   // button it draws regardless, Alt+F4) clicks this button, the window's own way out.
   void SetCloseRequestButton(Button button);
   // Sees every typed character before the focused control does; return true to consume it.
+  // A blank typed on a focused push button presses the button first.
   void SetKeyPreview(std::function<bool(int keyCode)> handler);
+  // Ctrl+C, Ctrl+Insert and the desktop's other copy keys, wherever the focus is in the
+  // window but in a text box, which copies its own selection.
+  void OnCopyKey(std::function<void()> handler);
+
+  // A window of texts to read and one button: a screen reader reads it as a dialog, its
+  // labels' texts as it opens.
+  void ReadAsDialog();
 
   void Show();          // at its place, active, the first control focused
   void BringToFront();  // raise and activate, contents untouched
@@ -245,8 +261,10 @@ class Form {
 };
 
 // "Nautical Miles:" → "Nautical Miles": the final colon dropped, each run of blanks made
-// one blank, none at either end, "&&" made "&". The accessible name of unit boxes,
-// buttons and check boxes.
+// one blank, none at either end, "&&" made "&", and no blank after a "-" or "/" that ends
+// a word, where it only lets the caption wrap ("Kilowatt- hours:" → "Kilowatt-hours").
+// The accessible name of unit boxes, buttons and check boxes; a label whose text wraps
+// so reads it without that blank too.
 std::string AccessibleNameFromCaption(std::string_view caption);
 
 }  // namespace ui

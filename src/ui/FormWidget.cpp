@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -41,11 +43,51 @@ bool FormWidget::PressDefaultButton() {
   return true;
 }
 
+namespace {
+
+Qt::KeyboardModifiers Modifiers(const QKeyEvent& key) {
+  return key.modifiers() & ~Qt::KeypadModifier;
+}
+
+// Ctrl+C and Ctrl+Insert, and whatever else the desktop copies with (a Copy key).
+bool IsCopyKey(const QKeyEvent& key) {
+  if (Modifiers(key) == Qt::ControlModifier &&
+      (key.key() == Qt::Key_C || key.key() == Qt::Key_Insert))
+    return true;
+  return key.matches(QKeySequence::Copy);
+}
+
+bool IsTextBox(const QObject* control) {
+  return qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control);
+}
+
+}  // namespace
+
+// A window whose preview takes every typed character would keep a focused push button
+// from seeing its blank: the blank presses the button first, as a click would.
+bool FormWidget::PressedByBlank(QObject* watched, const QKeyEvent& key) {
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (!button || !m_keyPreview || key.key() != Qt::Key_Space || key.isAutoRepeat() ||
+      Modifiers(key) != Qt::NoModifier || !button->isEnabled())
+    return false;
+  button->click();
+  return true;
+}
+
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   // A closed window's controls take no keys, and its preview must not see them either.
   if (event->type() != QEvent::KeyPress || !isEnabled())
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  if (m_copyKey && !IsTextBox(watched) && IsCopyKey(*key)) {
+    m_copyKey();
+    return true;
+  }
+  if (PressedByBlank(watched, *key)) {
+    // The button may have closed the window.
+    if (isEnabled() && m_keyPreview) m_keyPreview(TypedCharacterCode(*key));
+    return true;
+  }
   int code = TypedCharacterCode(*key);
   if (code >= 0 && m_keyPreview && m_keyPreview(code)) return true;
   if (code == kEnterKey) {
@@ -59,6 +101,11 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
+  if (m_copyKey && isEnabled() && IsCopyKey(*event)) {
+    m_copyKey();
+    event->accept();
+    return;
+  }
   int code = TypedCharacterCode(*event);
   // Keys sent to the window itself have not been previewed on the way.
   const QWidget* focus = focusWidget();

@@ -36,6 +36,7 @@ class FormWidget : public QWidget {
   void SetDefaultButton(WrapButton* button) { m_defaultButton = button; }
   WrapButton* DefaultButton() const { return m_defaultButton; }
   void SetKeyPreview(std::function<bool(int)> handler) { m_keyPreview = std::move(handler); }
+  void SetCopyKey(std::function<void()> handler) { m_copyKey = std::move(handler); }
   // Watches a control's key presses for the key preview and for Enter on push buttons.
   void Watch(QWidget* control);
   // Lets the next close through although the window has no control box.
@@ -61,6 +62,7 @@ class FormWidget : public QWidget {
 
  private:
   bool PressDefaultButton();
+  bool PressedByBlank(QObject* watched, const QKeyEvent& key);
   QRect AvailableArea() const;
   void CheckPlaceOnScreen();
 
@@ -72,6 +74,7 @@ class FormWidget : public QWidget {
   QColor m_color;
   WrapButton* m_defaultButton = nullptr;
   std::function<bool(int)> m_keyPreview;
+  std::function<void()> m_copyKey;
   std::function<void()> m_closeRequest;
 };
 

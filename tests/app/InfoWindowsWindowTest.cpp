@@ -33,6 +33,7 @@ namespace {
 using app::WindowId;
 using testing_support::AccessibleDescription;
 using testing_support::AccessibleName;
+using testing_support::AccessibleText;
 
 class InfoWindowsTest : public ::testing::Test {
  protected:
@@ -179,11 +180,11 @@ TEST_F(InfoWindowsTest, HelpTextBulletsTheStepsAndRaisesBothExponents) {
   ExpectContentFits(text);
 
   // A screen reader hears the raised exponents as such, never "2 x 1012".
-  EXPECT_EQ(Lines(AccessibleName(text)).back(),
+  EXPECT_EQ(Lines(AccessibleText(text)).back(),
             "If entering a value requiring the use of scientific notation, e.g. 2 x 10^12 , "
             "use the \"E\" notation. For example, 2 x 10^12 would be entered as 2E12.");
-  EXPECT_EQ(Lines(AccessibleName(text)).front(), "To convert units,");
-  EXPECT_EQ(AccessibleDescription(text), "Help text");
+  EXPECT_EQ(Lines(AccessibleText(text)).front(), "To convert units,");
+  EXPECT_EQ(AccessibleName(text), "Help text");
 }
 
 // --- The prefix table ----------------------------------------------------------------------
@@ -239,7 +240,8 @@ TEST_F(InfoWindowsTest, PrefixTableRunsFromTeraToAtto) {
     const std::string power = *row.exponent ? std::string("10^") + row.exponent : "10";
     spoken.push_back(power + " " + row.prefix + " " + row.symbol);
   }
-  EXPECT_EQ(Lines(AccessibleName(picture)), spoken);
+  EXPECT_EQ(Lines(AccessibleText(picture)), spoken);
+  EXPECT_EQ(AccessibleName(picture), "Table of SI prefixes");
 }
 
 // --- The stone picture ---------------------------------------------------------------------
@@ -406,15 +408,19 @@ TEST_F(InfoWindowsTest, TitleBarsOfferOnlyWhatEachWindowAllowsAndControlsFitInsi
 }
 
 // Every window of the program is a window to a screen reader (AT-SPI "frame"), named by
-// its caption, or by the program's name where it has none.
+// its caption, or by the program's name where it has none; the start screen and Info,
+// which have only texts to read and OK, are dialogs, whose texts a screen reader reads as
+// they open.
 TEST_F(InfoWindowsTest, EveryWindowIsReadAsAWindow) {
   for (int w = 0; w < app::kWindowCount; ++w) {
     SCOPED_TRACE(w);
-    QWidget* window = OpenWindow(static_cast<WindowId>(w));
+    const auto id = static_cast<WindowId>(w);
+    QWidget* window = OpenWindow(id);
     ASSERT_NE(window, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    const bool dialog = id == WindowId::StartScreen || id == WindowId::Info;
+    EXPECT_EQ(accessible->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
     const QString caption = window->windowTitle();
     EXPECT_EQ(accessible->text(QAccessible::Name),
               caption.isEmpty() ? QStringLiteral("Quantora") : caption);
@@ -427,15 +433,17 @@ struct EnterCase {
   const char* name;
   WindowId id;
   const char* okName;
-  bool isDefault;      // Enter presses it wherever the focus is; else it has the focus
-  bool opensMainMenu;  // otherwise the last window closes and the program ends
+  const char* firstFocus;  // the first tab stop, which has the focus as the window opens
+  bool isDefault;          // Enter presses it wherever the focus is; else it has the focus
+  bool opensMainMenu;      // otherwise the last window closes and the program ends
 };
 
+// Help and SI Prefixes open with the focus on their text, which a screen reader then reads.
 const EnterCase kEnterCases[] = {
-    {"StartScreen", WindowId::StartScreen, "Command1", false, true},
-    {"Info", WindowId::Info, "Command1", true, false},
-    {"Help", WindowId::Help, "Command2", true, true},
-    {"SIPrefixes", WindowId::SIPrefixes, "Command1", true, false},
+    {"StartScreen", WindowId::StartScreen, "Command1", "Command1", false, true},
+    {"Info", WindowId::Info, "Command1", "Command1", true, false},
+    {"Help", WindowId::Help, "Command2", "Image1", true, true},
+    {"SIPrefixes", WindowId::SIPrefixes, "Command1", "Picture1", true, false},
 };
 
 TEST_F(InfoWindowsTest, EnterPressesOkWithItsWindowsEffect) {
@@ -449,13 +457,20 @@ TEST_F(InfoWindowsTest, EnterPressesOkWithItsWindowsEffect) {
     auto* ok = window->findChild<QPushButton*>(QString::fromLatin1(c.okName));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_EQ(window->focusWidget(), ok) << "the first tab stop has the focus";
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), c.firstFocus)
+        << "the first tab stop has the focus";
 
     if (c.isDefault) {
       EXPECT_EQ(static_cast<QPushButton*>(window->DefaultButton()), ok);
-      // Away from the button, Enter still presses it.
-      ok->clearFocus();
-      QTest::keyClick(window, Qt::Key_Return);
+      // Away from the button, Enter still presses it: from the text that has the focus,
+      // or from nowhere.
+      if (window->focusWidget() == ok) {
+        ok->clearFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+      } else {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+      }
     } else {
       EXPECT_EQ(window->DefaultButton(), nullptr);
       QTest::keyClick(window->focusWidget(), Qt::Key_Return);

@@ -53,6 +53,23 @@ inline std::string AccessibleName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
+// The text a screen reader reads through the control's text interface ("" for none).
+inline std::string AccessibleText(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+  return text ? text->text(0, text->characterCount()).toStdString() : std::string();
+}
+
+// What an announcer (ui/Announcer.h) has told a screen reader, which meets it as a
+// notification; "(no notification)" for a widget that is none.
+inline std::string Announced(QWidget* announcer) {
+  QAccessibleInterface* accessible =
+      announcer ? QAccessible::queryAccessibleInterface(announcer) : nullptr;
+  if (accessible == nullptr || accessible->role() != QAccessible::Notification)
+    return "(no notification)";
+  return accessible->text(QAccessible::Name).toStdString();
+}
+
 // The description a screen reader is given.
 inline std::string AccessibleDescription(QWidget* widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

@@ -99,7 +99,7 @@ TEST(ButtonCaption, RewrapsWhenItsWidthOrFontChanges) {
 // The name the widget is given to pass on to a screen reader.
 std::string NameProperty(QWidget* widget) { return widget->accessibleName().toStdString(); }
 
-TEST(AccessibleNameFromCaption, DropsTheFinalColonTidiesBlanksAndUndoublesAmpersands) {
+TEST(AccessibleNameFromCaption, DropsTheFinalColonTidiesBlanksJoinsWrapsAndUndoublesAmpersands) {
   struct Case {
     const char* name;
     const char* caption;
@@ -110,15 +110,21 @@ TEST(AccessibleNameFromCaption, DropsTheFinalColonTidiesBlanksAndUndoublesAmpers
       {"runs of blanks become one, none at either end", "       Energy           &&  Power",
        "Energy & Power"},
       {"leading blanks are dropped", "  Save Settings", "Save Settings"},
-      {"tabs and line breaks count as blanks", "Kilowatt-\thours\r\n", "Kilowatt- hours"},
+      {"tabs and line breaks count as blanks", "Cubic\tfeet\r\n", "Cubic feet"},
       {"a colon before trailing blanks is still final", "Miles: ", "Miles"},
       {"a blank before the final colon goes with it", "Miles :", "Miles"},
       {"only the final colon is dropped", "Ratio: 1:", "Ratio: 1"},
       {"a doubled ampersand is one", "Black && White", "Black & White"},
       {"two doubled ampersands are two", "A &&&& B", "A && B"},
       {"a lone ampersand stays", "R&D", "R&D"},
-      {"a hyphen or slash keeps the blank after it", "Centimeters/ Second:",
-       "Centimeters/ Second"},
+      {"a blank after a slash that ends a word only wraps", "Centimeters/ Second:",
+       "Centimeters/Second"},
+      {"so does a blank after such a hyphen, tab or line break alike", "Kilowatt-\thours\r\n",
+       "Kilowatt-hours"},
+      {"a slash before a phrase", "Pound/ square inch:", "Pound/square inch"},
+      {"a hyphen between blanks stands alone", "Quantora - Help", "Quantora - Help"},
+      {"a hyphen that starts the caption keeps its blank", "- x", "- x"},
+      {"a slash after a blank keeps the blank after it", "1 / x", "1 / x"},
       {"blanks alone name nothing", "   ", ""},
       {"a colon alone names nothing", ":", ""},
       {"an empty caption names nothing", "", ""},

@@ -1,0 +1,57 @@
+#include "ui/AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+const QWidget* g_quiet = nullptr;
+
+bool IsTextBox(const QObject* object) {
+  return qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QLineEdit*>(object);
+}
+
+bool Told(const QAccessibleEvent& event) {
+  const QAccessible::Event type = event.type();
+  const bool selection =
+      type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved;
+  // Not a change of name or description: screen readers keep those of every control,
+  // and would read stale ones when the focus came.
+  const bool change = selection || type == QAccessible::TextInserted ||
+                      type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+                      type == QAccessible::TextAttributeChanged;
+  if (!change) return true;
+  const QObject* object = event.object();
+  if (object == nullptr || !object->isWidgetType() || !IsTextBox(object)) return true;
+  const auto* box = static_cast<const QWidget*>(object);
+  const QWidget* window = box->window();
+  if (!window->isVisible() || !window->isEnabled()) return false;  // hidden, or closing
+  if (selection && box == g_quiet) return false;
+  return box->hasFocus();
+}
+
+void Filter(QAccessibleEvent* event) {
+  if (!QAccessible::isActive() || !Told(*event)) return;
+  // Handed on as Qt hands events on when no filter is installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(Filter);
+}
+
+}  // namespace
+
+void InstallAccessibleEventFilter() {
+  static const bool installed = [] {
+    QAccessible::installUpdateHandler(Filter);
+    return true;
+  }();
+  (void)installed;
+}
+
+QuietSelection::QuietSelection(const QWidget* box) : m_previous(g_quiet) { g_quiet = box; }
+QuietSelection::~QuietSelection() { g_quiet = m_previous; }
+
+}  // namespace ui
