@@ -15,13 +15,13 @@
 #include <system_error>
 
 #include "FuzzCheck.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 
 namespace {
 
 using fuzzing::Fail;
 using fuzzing::Quoted;
-using numbers::DisplaySettings;
+using settings::DisplaySettings;
 
 bool Same(const DisplaySettings& a, const DisplaySettings& b) {
   return a.Pattern == b.Pattern && a.PlaceMark == b.PlaceMark &&
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view content(reinterpret_cast<const char*>(data), size);
 
   DisplaySettings parsed = Before();
-  const bool loaded = numbers::ParseSettingsText(content, parsed);
+  const bool loaded = settings::ParseSettingsText(content, parsed);
   const auto broken = [&](std::string_view what) {
     Fail(what, "content " + Quoted(content) + "\nloaded " + (loaded ? "yes" : "no") +
                    "\nrecord " + Describe(parsed));
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // writes a loaded pattern unchanged: Save Settings rebuilds it first.
     if (parsed.Pattern.find('"') == std::string::npos) {
       DisplaySettings again = Before();
-      const std::string written = numbers::SettingsFileText(parsed);
-      if (!numbers::ParseSettingsText(written, again) || !Same(again, parsed)) {
+      const std::string written = settings::SettingsFileText(parsed);
+      if (!settings::ParseSettingsText(written, again) || !Same(again, parsed)) {
         Fail("a loaded record written back reads back unchanged",
              "content " + Quoted(content) + "\nrecord  " + Describe(parsed) + "\nwritten " +
                  Quoted(written) + "\nagain   " + Describe(again));
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
   }
   DisplaySettings fromFile = Before();
-  numbers::LoadDisplaySettings(fromFile, ScratchFile());
+  settings::LoadDisplaySettings(fromFile, ScratchFile());
   if (!Same(fromFile, parsed)) {
     Fail("LoadDisplaySettings reads a file as ParseSettingsText reads its content",
          "content " + Quoted(content) + "\ntext " + Describe(parsed) + "\nfile " +

@@ -11,9 +11,12 @@
 #include <functional>
 #include <string>
 
-#include "app/SettingsPlace.h"
+#include "settings/SettingsDirectory.h"
 
 namespace app {
+
+// The environment is read as the settings' place is found from it.
+using settings::Environment;
 
 struct DisplayProbes {
   std::function<bool(const std::string& display)> xAnswers;        // a DISPLAY value

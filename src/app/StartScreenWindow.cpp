@@ -17,7 +17,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   ok.OnClick([&registry] {
     registry.Close(WindowId::StartScreen);
     registry.Open(WindowId::MainMenu);
-    numbers::LoadDisplaySettings(registry.DisplaySettings());
+    settings::LoadDisplaySettings(registry.DisplaySettings());
   });
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "numbers/DisplaySettings.h"
 #include "numbers/NumericText.h"
+#include "settings/DisplaySettings.h"
 #include "text/TerminalText.h"
 
 namespace cli {
@@ -69,7 +69,7 @@ std::optional<int> ReadDecimals(std::string_view text) {
   int places = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
   if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
-      text[0] < '0' || text[0] > '9' || places > numbers::kMaxDecimalPlaces)
+      text[0] < '0' || text[0] > '9' || places > settings::kMaxDecimalPlaces)
     return std::nullopt;
   return places;
 }
@@ -154,7 +154,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
         const std::optional<int> places = ReadDecimals(value);
         if (!places)
           return UsageError{"--decimals takes a whole number from 0 to " +
-                            std::to_string(numbers::kMaxDecimalPlaces) + ", not " + text::Quote(value)};
+                            std::to_string(settings::kMaxDecimalPlaces) + ", not " + text::Quote(value)};
         request.decimals = places;
         break;
       }

@@ -63,7 +63,7 @@ std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
 }  // namespace
 
 ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
-                                 const numbers::DisplaySettings& settings, ui::Shell& shell)
+                                 const settings::DisplaySettings& settings, ui::Shell& shell)
     : m_table(table),
       m_settings(settings),
       m_shell(shell),

@@ -1,4 +1,4 @@
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 
 #include "support/Files.h"
 
-namespace numbers {
+namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -517,4 +517,4 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 }
 
 }  // namespace
-}  // namespace numbers
+}  // namespace settings

@@ -1,6 +1,6 @@
 // The user's configuration directory, found from the environment as desktops find it.
 
-#include "numbers/SettingsDirectory.h"
+#include "settings/SettingsDirectory.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -11,7 +11,7 @@
 
 #include "support/FakeEnvironment.h"
 
-namespace numbers {
+namespace settings {
 namespace {
 
 std::string PasswordHome() {
@@ -51,4 +51,4 @@ TEST(UserConfigDirectory, FollowsTheDesktopsRuleForTheConfigurationDirectory) {
 }
 
 }  // namespace
-}  // namespace numbers
+}  // namespace settings

@@ -1,4 +1,4 @@
-#include "app/SettingsPlace.h"
+#include "settings/SettingsPlace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include "support/Files.h"
 
-namespace app {
+namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,4 +102,4 @@ TEST_F(EnterSettingsDirectoryTest, ARelativeDirectoryIsTakenFromTheCurrentOne) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace settings

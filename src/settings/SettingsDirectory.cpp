@@ -1,4 +1,4 @@
-#include "numbers/SettingsDirectory.h"
+#include "settings/SettingsDirectory.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace numbers {
+namespace settings {
 namespace {
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
@@ -51,4 +51,4 @@ std::string UserConfigDirectory(const Environment& environment) {
   return WithoutTrailingSlashes(base) + "/quantora";
 }
 
-}  // namespace numbers
+}  // namespace settings

@@ -1,7 +1,7 @@
 // The Settings window through real widgets: keys and clicks on the scroll bar, clicks on
 // the check boxes and buttons, and the bytes of the settings file it writes.
 
-#include "numbers/SettingsWindow.h"
+#include "settings/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,14 +132,14 @@ class SettingsWindowTest : public ::testing::Test {
     }
   }
 
-  numbers::DisplaySettings& Settings() { return settings; }
+  settings::DisplaySettings& Settings() { return settings; }
 
   // Declared first: the window saves to settings.qu in this directory.
   testing_support::TemporaryCurrentDirectory directory;
   testing_support::RecordingMessageBox messages;
   testing_support::RecordingShell shell;
-  numbers::DisplaySettings settings;
-  numbers::SettingsWindow window{settings, messages, shell};
+  settings::DisplaySettings settings;
+  settings::SettingsWindow window{settings, messages, shell};
   std::unique_ptr<ui::Form> form;
   bool open = false;
 };
@@ -147,7 +147,7 @@ class SettingsWindowTest : public ::testing::Test {
 TEST_F(SettingsWindowTest, OpensShowingPlacesAndStoredFlagsWithoutRebuildingThePattern) {
   struct Case {
     const char* name;
-    numbers::DisplaySettings record;
+    settings::DisplaySettings record;
     const char* shownPlaces;
     bool scientificChecked;
     bool trailingZeroesChecked;

@@ -1,4 +1,4 @@
-#include "app/SettingsPlace.h"
+#include "settings/SettingsPlace.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 
 #include "text/TerminalText.h"
 
-namespace app {
+namespace settings {
 namespace {
 
 std::string Failure(const std::string& what, const std::string& directory, int error) {
@@ -49,4 +49,4 @@ std::string EnterSettingsDirectory(const std::string& directory, bool create) {
   return {};
 }
 
-}  // namespace app
+}  // namespace settings

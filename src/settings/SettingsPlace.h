@@ -5,14 +5,9 @@
 
 #include <string>
 
-#include "numbers/SettingsDirectory.h"
+#include "settings/SettingsDirectory.h"
 
-namespace app {
-
-// The user's configuration directory is found as quantora-convert finds it.
-using numbers::Environment;
-using numbers::ProcessEnvironment;
-using numbers::UserConfigDirectory;
+namespace settings {
 
 // Makes `directory` the current directory. With `create`, a missing directory and its
 // missing parents are created first, readable by the user alone (mode 0700, whatever the
@@ -20,4 +15,4 @@ using numbers::UserConfigDirectory;
 // otherwise one line saying what failed.
 std::string EnterSettingsDirectory(const std::string& directory, bool create);
 
-}  // namespace app
+}  // namespace settings

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowModule.h"
 
-namespace numbers {
+namespace settings {
 
 class SettingsWindow final : public ui::WindowModule {
  public:
@@ -39,4 +39,4 @@ class SettingsWindow final : public ui::WindowModule {
   ui::CheckBox m_trailingZeroes;
 };
 
-}  // namespace numbers
+}  // namespace settings

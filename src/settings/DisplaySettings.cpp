@@ -1,4 +1,4 @@
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 #include <limits>
 #include <system_error>
 
-namespace numbers {
+namespace settings {
 
 namespace {
 
@@ -427,4 +427,4 @@ std::string SaveFailureText(const SaveResult& result) {
   return "The settings could not be saved to " + result.file + ": " + result.error;
 }
 
-}  // namespace numbers
+}  // namespace settings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace numbers {
+namespace settings {
 
 // The number of decimal places a user can choose, and the one the program starts with.
 inline constexpr int kMaxDecimalPlaces = 10;
@@ -60,4 +60,4 @@ SaveResult SaveDisplaySettings(const DisplaySettings& settings,
 // What the user is told when a save failed: which file, and why.
 std::string SaveFailureText(const SaveResult& result);
 
-}  // namespace numbers
+}  // namespace settings

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace numbers {
+namespace settings {
 
 // Looks up an environment variable; null when it is not set.
 using Environment = std::function<const char*(const char* name)>;
@@ -17,4 +17,4 @@ Environment ProcessEnvironment();
 // entry in the password database otherwise. Empty when there is no home to be found.
 std::string UserConfigDirectory(const Environment& environment);
 
-}  // namespace numbers
+}  // namespace settings

@@ -1,11 +1,13 @@
-#include "numbers/SettingsWindow.h"
+#include "settings/SettingsWindow.h"
 
 #include <string>
 #include <utility>
 
 #include "numbers/NumericText.h"
 
-namespace numbers {
+namespace settings {
+
+using numbers::GeneralText;
 
 namespace {
 
@@ -99,4 +101,4 @@ void SettingsWindow::SaveClicked() {
   }
 }
 
-}  // namespace numbers
+}  // namespace settings

@@ -45,10 +45,10 @@
 
 #include <gtest/gtest.h>
 
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "support/Files.h"
 
-namespace numbers {
+namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -672,4 +672,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsSaveCasesTest, ::testing::ValuesIn(kCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace numbers
+}  // namespace settings
