@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "settings/SettingsDirectory.h"
+#include "settings/SettingsPlace.h"
 
 namespace app {
 
-// The environment is read as the settings' place is found from it.
+// The display is found from the environment through the lookup the settings' place uses.
 using settings::Environment;
 
 struct DisplayProbes {

@@ -23,7 +23,7 @@
 #include "cli/UnitNames.h"
 #include "converters/ConverterEngine.h"
 #include "settings/DisplaySettings.h"
-#include "settings/SettingsDirectory.h"
+#include "settings/SettingsPlace.h"
 
 namespace cli {
 
