@@ -16,6 +16,8 @@
 
 #include "FuzzCheck.h"
 #include "settings/DisplaySettings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLine.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
+#include "settings/SettingsFile.h"
 
 namespace app {
 namespace {

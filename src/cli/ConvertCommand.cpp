@@ -9,6 +9,7 @@
 #include "converters/ConverterEngine.h"
 #include "converters/SIPrefixes.h"
 #include "numbers/NumericText.h"
+#include "settings/SettingsFile.h"
 #include "text/TerminalText.h"
 
 namespace cli {

@@ -1,10 +1,13 @@
 #pragma once
-// How converter results are displayed, and the one-line file that keeps the choice.
+// How converter results are displayed, and the file that keeps the choice. Start here:
+// this header holds the record and how its pattern is built. SettingsLine.h reads and
+// writes the file's one line, SettingsFile.h loads and saves the file (its POSIX calls
+// are in SettingsFileSystem.cpp), SettingsPlace.h finds the directory it lives in, and
+// SettingsWindow.h is the window that edits the record.
+//
 // The record lives for the whole run; the Settings window is the only place that edits it.
 
-#include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace settings {
 
@@ -22,42 +25,9 @@ struct DisplaySettings {
   friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
-inline constexpr std::string_view kSettingsFileName = "settings.qu";
-
 // Rebuilds Pattern (and PlaceMark) from DecimalPlaces and the two check boxes as they
 // stand; the stored flags are not read.
 void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
                          bool trailingZeroesChecked);
-
-// Reads the four fields of a settings file's content into `settings`. Returns false,
-// with all five fields set to their defaults, when the content is short or holds a value
-// the program never writes.
-bool ParseSettingsText(std::string_view content, DisplaySettings& settings);
-
-// Loads `file` (settings.qu in the current directory by default); a missing or
-// unreadable file, or anything but a regular file of at most a few megabytes, gives the
-// defaults. Never blocks and never shows anything.
-void LoadDisplaySettings(DisplaySettings& settings,
-                         const std::filesystem::path& file = kSettingsFileName);
-
-// The exact bytes SaveDisplaySettings writes: one line ended by CR LF.
-std::string SettingsFileText(const DisplaySettings& settings);
-
-struct SaveResult {
-  bool ok = true;
-  std::string error;  // why the file could not be written, e.g. "Permission denied"
-  std::string file;   // the absolute path of the file as the caller named it
-};
-
-// Writes the settings line where `file` leads: through symbolic links to the file they
-// name, which keeps its permission bits (and, where the process may set them, its owner
-// and group). The line goes to a temporary file beside that file and is renamed over it,
-// so a failed save leaves the previous file intact; a file the user may not write is
-// never replaced. Removes what saves killed part-way left behind.
-SaveResult SaveDisplaySettings(const DisplaySettings& settings,
-                               const std::filesystem::path& file = kSettingsFileName);
-
-// What the user is told when a save failed: which file, and why.
-std::string SaveFailureText(const SaveResult& result);
 
 }  // namespace settings

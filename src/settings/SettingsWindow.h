@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "settings/DisplaySettings.h"
+#include "settings/SettingsFile.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowModule.h"
 

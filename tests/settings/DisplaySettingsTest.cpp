@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLine.h"
 #include "support/Files.h"
 
 namespace settings {

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/DisplaySettings.h"
+#include "settings/SettingsFile.h"
 #include "support/Files.h"
 
 namespace settings {
