@@ -539,8 +539,8 @@ std::string DisplayPattern(const Request& request, const settings::DisplaySettin
     return settings.Pattern;
   settings::DisplaySettings chosen = settings;
   if (request.decimals) chosen.DecimalPlaces = *request.decimals;
-  settings::BuildDisplayPattern(chosen, request.scientific.value_or(settings.ScientificFlag == 1),
-                               request.trailingZeroes.value_or(settings.TrailingZeroesFlag == 1));
+  settings::BuildDisplayPattern(chosen, request.scientific.value_or(settings.ScientificFlag),
+                               request.trailingZeroes.value_or(settings.TrailingZeroesFlag));
   return chosen.Pattern;
 }
 

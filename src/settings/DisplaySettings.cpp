@@ -11,14 +11,14 @@ void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
   // nearest end rather than growing the pattern without bound.
   const int places = std::clamp(settings.DecimalPlaces, 0, kMaxDecimalPlaces);
   std::string pattern("0.0");
-  const std::string placeMark(trailingZeroesChecked ? "0" : "#");
+  // The first decimal always shows; each further one always, or only when significant.
+  const char placeMark = trailingZeroesChecked ? '0' : '#';
   if (places > 1) {
-    for (int i = 1; i < places; ++i) pattern += placeMark;
+    pattern.append(static_cast<std::size_t>(places - 1), placeMark);
   } else if (places == 0) {
     pattern.resize(1);  // "0"
   }
   if (scientificChecked) pattern += "E-";
-  settings.PlaceMark = placeMark;
   settings.Pattern = std::move(pattern);
 }
 

@@ -15,18 +15,19 @@ namespace settings {
 inline constexpr int kMaxDecimalPlaces = 10;
 inline constexpr int kDefaultDecimalPlaces = 5;
 
+// A default-constructed record holds the defaults: the settings until the file is loaded,
+// and what a file that cannot be read gives.
 struct DisplaySettings {
   std::string Pattern = "0.00000";  // handed to FormatWithPattern for every formatted box
-  std::string PlaceMark = "0";      // "0" or "#": working state of BuildDisplayPattern
   int DecimalPlaces = kDefaultDecimalPlaces;  // 0 to kMaxDecimalPlaces
-  int ScientificFlag = 0;           // stored state of the scientific-notation check box
-  int TrailingZeroesFlag = 1;       // stored state of the trailing-zeroes check box
+  bool ScientificFlag = false;      // stored state of the scientific-notation check box
+  bool TrailingZeroesFlag = true;   // stored state of the trailing-zeroes check box
 
   friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
-// Rebuilds Pattern (and PlaceMark) from DecimalPlaces and the two check boxes as they
-// stand; the stored flags are not read.
+// Rebuilds Pattern from DecimalPlaces and the two check boxes as they stand; the stored
+// flags are not read.
 void BuildDisplayPattern(DisplaySettings& settings, bool scientificChecked,
                          bool trailingZeroesChecked);
 

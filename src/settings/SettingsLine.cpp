@@ -89,15 +89,16 @@ bool ParseSettingsText(std::string_view content, DisplaySettings& settings) {
                   ReadWholeNumberField(content, pos, false, decimalPlaces) &&
                   ReadWholeNumberField(content, pos, false, scientificFlag) &&
                   ReadWholeNumberField(content, pos, true, trailingZeroesFlag) &&
-                  decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 && trailingZeroesFlag <= 1;
+                  decimalPlaces <= kMaxDecimalPlaces && scientificFlag <= 1 &&
+                  trailingZeroesFlag <= 1;
   if (!ok) {
     settings = DisplaySettings{};
     return false;
   }
   settings.Pattern = std::move(pattern);
   settings.DecimalPlaces = decimalPlaces;
-  settings.ScientificFlag = scientificFlag;
-  settings.TrailingZeroesFlag = trailingZeroesFlag;
+  settings.ScientificFlag = scientificFlag == 1;
+  settings.TrailingZeroesFlag = trailingZeroesFlag == 1;
   return true;
 }
 
@@ -109,9 +110,9 @@ std::string SettingsFileText(const DisplaySettings& settings) {
   text += "\",";
   text += std::to_string(settings.DecimalPlaces);
   text += ',';
-  text += std::to_string(settings.ScientificFlag);
+  text += settings.ScientificFlag ? '1' : '0';
   text += ',';
-  text += std::to_string(settings.TrailingZeroesFlag);
+  text += settings.TrailingZeroesFlag ? '1' : '0';
   text += "\r\n";
   return text;
 }

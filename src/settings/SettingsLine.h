@@ -10,8 +10,8 @@
 namespace settings {
 
 // Reads the four fields of a settings file's content into `settings`. Returns false,
-// with all five fields set to their defaults, when the content is short or holds a value
-// the program never writes.
+// with the whole record set to the defaults, when the content is short or holds a value
+// the program never writes (a flag other than 0 or 1 among them).
 bool ParseSettingsText(std::string_view content, DisplaySettings& settings);
 
 // The exact bytes SaveDisplaySettings writes: one line ended by CR LF.

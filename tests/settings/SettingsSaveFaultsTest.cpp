@@ -58,13 +58,14 @@ using testing_support::WriteFile;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kPrevious = "\"0.00\",2,0,1\r\n";
+const DisplaySettings kPreviousRecord{"0.00", 2, false, true};  // what kPrevious loads as
 
 // What the user chose in the Settings window before pressing Save Settings.
 DisplaySettings Chosen() {
   DisplaySettings s;
   s.DecimalPlaces = 3;
-  s.ScientificFlag = 1;
-  s.TrailingZeroesFlag = 0;
+  s.ScientificFlag = true;
+  s.TrailingZeroesFlag = false;
   BuildDisplayPattern(s, true, false);  // "0.0##E-"
   return s;
 }
@@ -271,8 +272,7 @@ void CheckFailedSave(Verdict& verdict, const Snapshot& before, const SaveResult&
   if (before.count("settings.qu") && before.at("settings.qu") == kPrevious) {
     DisplaySettings loaded;
     LoadDisplaySettings(loaded);
-    verdict.Check(loaded.Pattern == "0.00" && loaded.DecimalPlaces == 2,
-                  "the file no longer loads as the previous settings");
+    verdict.Check(loaded == kPreviousRecord, "the file no longer loads as the previous settings");
   }
 }
 
