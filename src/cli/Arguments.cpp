@@ -1,11 +1,13 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
 #include "numbers/NumericText.h"
 #include "settings/DisplaySettings.h"
+#include "text/Characters.h"
 #include "text/TerminalText.h"
 
 namespace cli {
@@ -61,8 +63,8 @@ bool LooksLikeNegativeNumber(std::string_view arg) {
          ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
 }
 
-bool IsBlankOnly(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
+bool IsBlankOnly(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), text::IsBlank<char>);
 }
 
 std::optional<int> ReadDecimals(std::string_view text) {

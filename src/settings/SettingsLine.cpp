@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "text/Characters.h"
+
 namespace settings {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using text::IsBlank;
+using text::IsDigit;
+
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The fields of a settings line are read one after the other from `pos` on. A field ends
@@ -67,7 +71,7 @@ bool ReadWholeNumberField(std::string_view text, std::size_t& pos, bool mayEndCo
   SkipBlanks(text, pos);
   const std::size_t start = pos;
   int value = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
     if (value < 1'000'000) value = value * 10 + (text[pos] - '0');  // saturates
   }
   if (pos == start) return false;
