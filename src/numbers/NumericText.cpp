@@ -193,25 +193,27 @@ double ReadNumber(std::string_view text, std::size_t& end) {
   std::size_t kept = 0;
   std::int64_t exponent = 0;
   bool droppedNonzero = false;
-  // One significant digit: kept while there is room, else only counted in the exponent
-  // (an integer digit) and in the sticky digit.
-  const auto take = [&](char c, int keptWeight, int droppedWeight) {
-    if (kept < kMaxKeptDigits) {
-      buffer[kept++] = c;
-      exponent += keptWeight;
-    } else {
-      exponent += droppedWeight;
-      droppedNonzero |= c != '0';
+  // Keeps the digits text[from, to) while there is room; of the rest, only whether one is
+  // nonzero counts. Returns how many were kept.
+  const auto keep = [&](std::size_t from, std::size_t to) {
+    const std::size_t taken = std::min(to - from, kMaxKeptDigits - kept);
+    text.copy(buffer + kept, taken, from);
+    kept += taken;
+    if (taken < to - from) {
+      const std::string_view dropped = text.substr(from + taken, to - from - taken);
+      droppedNonzero = droppedNonzero || dropped.find_first_not_of('0') != std::string_view::npos;
     }
+    return taken;
   };
   std::size_t i = number.integerBegin;
   while (i < number.integerEnd && text[i] == '0') ++i;  // leading zeroes say nothing
-  for (; i < number.integerEnd; ++i) take(text[i], 0, 1);
+  // A dropped integer digit still counts as a power of ten.
+  exponent += static_cast<std::int64_t>(number.integerEnd - i - keep(i, number.integerEnd));
   i = number.fractionBegin;
   if (kept == 0) {  // zeroes right after the point only shift it
     for (; i < number.fractionEnd && text[i] == '0'; ++i) --exponent;
   }
-  for (; i < number.fractionEnd; ++i) take(text[i], -1, 0);
+  exponent -= static_cast<std::int64_t>(keep(i, number.fractionEnd));
 
   // An exponent counts only with at least one digit; "12E." and "12E-x" read as 12.
   std::int64_t written = 0;
