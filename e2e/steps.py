@@ -137,4 +137,8 @@ def expect_exit_0(program):
 
 
 def calculator_readout(calculator):
-    return calculator.described("Readout")
+    """The readout: described as "Readout", and while its text does not fit, as
+    "Readout" and the whole text."""
+    return calculator._find(
+        lambda n: n.get_description() == "Readout" or n.get_description().startswith("Readout "),
+        "the readout", None)

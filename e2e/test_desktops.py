@@ -119,16 +119,25 @@ def test_dark_theme_with_large_font_keeps_texts_whole_and_readable(run):
 
 
 class WindowManager:
-    """openbox on the session's X server for the span of a test, stopped afterwards
-    with nothing of it left on the root window."""
+    """A window manager (openbox, or icewm with its stock preferences) on the session's X
+    server for the span of a test, stopped afterwards with nothing of it left on the root
+    window."""
 
-    def __init__(self):
+    def __init__(self, name="openbox"):
+        self.name = name
         self.x = Xlib.display.Display()
         self.root = self.x.screen().root
-        self.process = subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", os.environ["E2E_OPENBOX_CONFIG"]],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("openbox to manage the screen", lambda: self.prop(self.root, "_NET_SUPPORTING_WM_CHECK"))
+        if name == "openbox":
+            command, env = ["openbox", "--sm-disable", "--config-file",
+                            os.environ["E2E_OPENBOX_CONFIG"]], None
+        else:
+            private = os.path.join(os.environ["E2E_WORK"], "icewm")
+            os.makedirs(private, exist_ok=True)
+            command, env = ["icewm"], dict(os.environ, ICEWM_PRIVCFG=private)
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        wait_until("%s to manage the screen" % name,
+                   lambda: self.prop(self.root, "_NET_SUPPORTING_WM_CHECK"))
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -158,7 +167,7 @@ class WindowManager:
                 if (name.value.decode() if name is not None else "") == caption:
                     return window
             return None
-        return wait_until("openbox to manage the window %r" % caption, probe)
+        return wait_until("%s to manage the window %r" % (self.name, caption), probe)
 
     def frame(self, window):
         """The outer frame (x, y, width, height) and the frame extents (left, right,

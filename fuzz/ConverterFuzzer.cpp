@@ -105,11 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     broken("the source box shows the general text of its number");
 
   const double h = numbers::ParseNumber(
-      i == k ? before[k] : numbers::GeneralText(panel.units[i].toHub(v)));
+      i == k ? before[k] : numbers::GeneralText(panel.units[i].rules.toHub(v)));
   for (std::size_t j = 0; j < texts.size(); ++j) {
     if (j == i) continue;
     const std::string expected =
-        numbers::FormatWithPattern(j == k ? h : panel.units[j].fromHub(h), pattern);
+        numbers::FormatWithPattern(j == k ? h : panel.units[j].rules.fromHub(h), pattern);
     if (texts[j] != expected) broken("every other box is its rule's rendering of the hub");
   }
   return 0;

@@ -5,7 +5,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -83,10 +86,45 @@ std::vector<std::string> PlatformNames(const std::string& value) {
   return names;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Qt tries the names in order and aborts when none of its plugins has one of them; that
+// is said here instead, with the names it has.
+std::optional<DisplayChoice> NoInstalledPlatform(const DisplayProbes& probes,
+                                                 const std::string& value) {
+  if (!probes.installedPlatforms) return std::nullopt;
+  std::vector<std::string> installed = probes.installedPlatforms();
+  for (const std::string& name : PlatformNames(value))
+    for (const std::string& platform : installed)
+      if (SameName(name, platform)) return std::nullopt;
+  std::sort(installed.begin(), installed.end());
+  installed.erase(std::unique(installed.begin(), installed.end()), installed.end());
+  std::string list;
+  for (const std::string& platform : installed) list += (list.empty() ? "" : ", ") + platform;
+  if (list.empty()) list = "none";
+  return DisplayChoice{.error = "QT_QPA_PLATFORM is '" + value +
+                                "', which names no installed platform (installed: " + list +
+                                "); set it to one of them, or unset it"};
+}
+
 DisplayChoice UsersChoice(const Displays& displays, const std::string& value) {
+  if (std::optional<DisplayChoice> missing = NoInstalledPlatform(displays.probes, value))
+    return *missing;
+  std::vector<std::string> installed;
+  if (displays.probes.installedPlatforms) installed = displays.probes.installedPlatforms();
+  const auto isInstalled = [&](const std::string& name) {
+    return installed.empty() || std::any_of(installed.begin(), installed.end(),
+                                            [&](const std::string& p) { return SameName(name, p); });
+  };
   bool anyX = false;
   bool anyWayland = false;
   for (const std::string& name : PlatformNames(value)) {
+    if (!isInstalled(name)) continue;  // Qt passes over it to the next
     if (IsX(name)) {
       if (displays.xReachable()) return {};
       anyX = true;
@@ -126,7 +164,19 @@ DisplayChoice ChooseDisplay(const Environment& environment, const DisplayProbes&
                    displays.waylandProblem() + "; " + hint};
 }
 
-DisplayProbes SystemDisplayProbes(std::function<bool()> waylandPluginInstalled) {
+std::string PlatformOfPluginFile(const std::string& fileName) {
+  constexpr std::string_view kPrefix = "libq";
+  constexpr std::string_view kSuffix = ".so";
+  if (fileName.size() <= kPrefix.size() + kSuffix.size() || !fileName.starts_with(kPrefix) ||
+      !fileName.ends_with(kSuffix))
+    return {};
+  std::string name = fileName.substr(kPrefix.size(), fileName.size() - kPrefix.size() - kSuffix.size());
+  if (name == "wayland-generic") return "wayland";
+  return name;
+}
+
+DisplayProbes SystemDisplayProbes(std::function<bool()> waylandPluginInstalled,
+                                  std::function<std::vector<std::string>()> installedPlatforms) {
   DisplayProbes probes;
   probes.xAnswers = [](const std::string& display) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
@@ -147,6 +197,7 @@ DisplayProbes SystemDisplayProbes(std::function<bool()> waylandPluginInstalled) 
     return answers;
   };
   probes.waylandPluginInstalled = std::move(waylandPluginInstalled);
+  probes.installedPlatforms = std::move(installedPlatforms);
   return probes;
 }
 

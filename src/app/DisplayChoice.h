@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/SettingsPlace.h"
 
@@ -22,6 +23,9 @@ struct DisplayProbes {
   std::function<bool(const std::string& display)> xAnswers;        // a DISPLAY value
   std::function<bool(const std::string& socket)> waylandAnswers;   // a socket's path
   std::function<bool()> waylandPluginInstalled;
+  // The names of Qt's installed platform plugins ("xcb", "offscreen", "wayland", ...);
+  // left empty, every name counts as installed.
+  std::function<std::vector<std::string>()> installedPlatforms;
 };
 
 struct DisplayChoice {
@@ -32,6 +36,11 @@ struct DisplayChoice {
 DisplayChoice ChooseDisplay(const Environment& environment, const DisplayProbes& probes);
 
 // Probes that connect to the X server and the Wayland compositor and hang up at once.
-DisplayProbes SystemDisplayProbes(std::function<bool()> waylandPluginInstalled);
+DisplayProbes SystemDisplayProbes(std::function<bool()> waylandPluginInstalled,
+                                  std::function<std::vector<std::string>()> installedPlatforms = {});
+
+// The platform a plugin file provides, by the name Qt gives its files: "libqxcb.so" is
+// "xcb", "libqwayland-generic.so" is "wayland"; empty for a file that is no platform plugin.
+std::string PlatformOfPluginFile(const std::string& fileName);
 
 }  // namespace app

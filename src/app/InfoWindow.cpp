@@ -14,6 +14,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
                           .byline = {2448, 2304, 3732, 732}});
   ui::Button ok = form.AddButton("Command1", "OK", {3240, 3204, 1092, 492});
   form.SetDefaultButton(ok);
+  form.SetCloseRequestButton(ok);
   ok.OnClick([&registry] { registry.Close(WindowId::Info); });
 }
 

@@ -15,6 +15,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
                           .byline = {2085, 1710, 3735, 420}});
   // The only tab stop, so it has the focus and Enter presses it.
   ui::Button ok = form.AddButton("Command1", "OK", {3105, 4335, 1092, 492});
+  form.SetCloseRequestButton(ok);
   ok.OnClick([&registry] {
     registry.Close(WindowId::StartScreen);
     registry.Open(WindowId::MainMenu);

@@ -9,12 +9,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
+#include "app/ScaleVariables.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "settings/SettingsPlace.h"
@@ -25,27 +27,50 @@ namespace {
 
 void PrintError(const std::string& line) { std::fprintf(stderr, "quantora: %s\n", line.c_str()); }
 
-// Whether Qt would find its Wayland platform plugin, without loading it: in Qt's own
-// plugin directory or in one that QT_PLUGIN_PATH adds.
-bool WaylandPluginInstalled() {
+// The directories Qt looks in for its platform plugins: its own, QT_PLUGIN_PATH's (each
+// with a "platforms" directory) and QT_QPA_PLATFORM_PLUGIN_PATH.
+std::vector<std::filesystem::path> PlatformPluginDirectories() {
   std::vector<std::filesystem::path> directories;
-  directories.emplace_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString());
-  if (const char* extra = std::getenv("QT_PLUGIN_PATH")) {
-    const std::string paths = extra;
+  directories.emplace_back(
+      std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+      "platforms");
+  const auto add = [&directories](const char* variable, const char* below) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) return;
+    const std::string paths = value;
     std::size_t begin = 0;
     while (begin <= paths.size()) {
       std::size_t end = paths.find(':', begin);
       if (end == std::string::npos) end = paths.size();
-      if (end > begin) directories.emplace_back(paths.substr(begin, end - begin));
+      if (end > begin) directories.push_back(std::filesystem::path(paths.substr(begin, end - begin)) / below);
       begin = end + 1;
     }
-  }
+  };
+  add("QT_PLUGIN_PATH", "platforms");
+  add("QT_QPA_PLATFORM_PLUGIN_PATH", "");
+  return directories;
+}
+
+// The platforms Qt could start on, found by the names of their plugin files, none of
+// which is loaded.
+std::vector<std::string> InstalledPlatforms() {
+  std::vector<std::string> platforms;
   std::error_code ignored;
-  for (const auto& directory : directories) {
-    if (std::filesystem::exists(directory / "platforms" / "libqwayland-generic.so", ignored)) {
-      return true;
+  for (const auto& directory : PlatformPluginDirectories()) {
+    for (std::filesystem::directory_iterator file(directory, ignored), end; !ignored && file != end;
+         file.increment(ignored)) {
+      const std::string platform = app::PlatformOfPluginFile(file->path().filename().string());
+      if (!platform.empty()) platforms.push_back(platform);
     }
+    ignored.clear();
   }
+  return platforms;
+}
+
+// Whether Qt would find its Wayland platform plugin, without loading it.
+bool WaylandPluginInstalled() {
+  for (const std::string& platform : InstalledPlatforms())
+    if (platform == "wayland") return true;
   return false;
 }
 
@@ -96,8 +121,15 @@ int main(int argc, char** argv) {
   }
   if (!EnterSettingsPlace(line)) return 1;
 
-  const app::DisplayChoice display = app::ChooseDisplay(
-      settings::ProcessEnvironment(), app::SystemDisplayProbes(WaylandPluginInstalled));
+  // Qt would abort at a scale of zero and exhaust the memory at a dpi of thousands.
+  for (const app::IgnoredVariable& ignored :
+       app::HarmfulScaleVariables(settings::ProcessEnvironment())) {
+    PrintError(ignored.line);
+    unsetenv(ignored.name.c_str());
+  }
+  const app::DisplayChoice display =
+      app::ChooseDisplay(settings::ProcessEnvironment(),
+                         app::SystemDisplayProbes(WaylandPluginInstalled, InstalledPlatforms));
   if (!display.error.empty()) {
     PrintError(display.error);
     return 1;

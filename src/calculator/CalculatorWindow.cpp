@@ -109,8 +109,8 @@ const ui::FormDescription& CalculatorWindow::Description() const {
 void CalculatorWindow::Build(ui::Form& form) {
   m_form = &form;
 
-  // Right-aligned without wrapping, a number wider than the readout shows its newest
-  // digits; the label keeps the whole text, so a screen reader reads the whole number.
+  // Right-aligned on one line; a number wider than the readout is shown smaller, then by
+  // its newest digits. The label keeps the whole text, so a screen reader reads it all.
   m_readout = form.AddLabel("Readout", "0.", {120, 108, 3612, 372},
                             {.font = {"MS Sans Serif", 12, true},
                              .opaque = true,
@@ -119,7 +119,8 @@ void CalculatorWindow::Build(ui::Form& form) {
                              .border = true,
                              .alignRight = true,
                              .wordWrap = false,
-                             .accessibleDescription = "Readout"});
+                             .accessibleDescription = "Readout",
+                             .fitText = true});
   // Added after the readout so that it is drawn over the readout's left end.
   m_memoryIndicator = form.AddLabel("Label1", "M", {156, 108, 372, 372},
                                     {.font = kWindowFont,

@@ -17,7 +17,7 @@ void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, i
   const bool keepValues = values.size() == count;
 
   const double v = numbers::ParseNumber(texts[i]);
-  if (i != k) texts[k] = numbers::GeneralText(panel.units[i].toHub(v));
+  if (i != k) texts[k] = numbers::GeneralText(panel.units[i].rules.toHub(v));
 
   // The hub value reaches each box as text, read afresh every time, so every box sees the
   // 15 significant digits the hub shows and never the full double behind them.
@@ -25,7 +25,7 @@ void ConvertOnEnter(const ConverterPanel& panel, std::span<std::string> texts, i
     if (j < 0 || static_cast<std::size_t>(j) >= count || static_cast<std::size_t>(j) == k)
       continue;
     const double h = numbers::ParseNumber(texts[k]);
-    const double value = panel.units[j].fromHub(h);
+    const double value = panel.units[j].rules.fromHub(h);
     texts[j] = numbers::FormatWithPattern(value, pattern);
     if (keepValues) values[j] = value;
   }
@@ -52,7 +52,7 @@ void ConvertForBoxes(const ConverterPanel& panel, std::string_view entry, int so
   if (valid) {
     v = numbers::ParseNumber(entry);
     // The hub's text as ConvertOnEnter leaves it before the other boxes read it.
-    h = i == k ? v : numbers::ParseNumber(numbers::GeneralText(panel.units[i].toHub(v)));
+    h = i == k ? v : numbers::ParseNumber(numbers::GeneralText(panel.units[i].rules.toHub(v)));
   }
   for (std::size_t n = 0; n < targets.size() && n < results.size(); ++n) {
     BoxResult& result = results[n];
@@ -66,7 +66,7 @@ void ConvertForBoxes(const ConverterPanel& panel, std::string_view entry, int so
       result.value = v;
       result.text = numbers::GeneralText(v);
     } else {
-      result.value = j == k ? h : panel.units[j].fromHub(h);
+      result.value = j == k ? h : panel.units[j].rules.fromHub(h);
       result.text = numbers::FormatWithPattern(result.value, pattern);
     }
   }

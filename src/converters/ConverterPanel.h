@@ -18,9 +18,18 @@ namespace converters {
 // double precision; powers of ten are computed when the rule runs.
 using Rule = double (*)(double);
 
-// The hub box's own rules: the hub holds the hub unit already. The engine never calls
-// them; they are there so that every row has two callable rules.
+// A box's two rules. They are built together (converters/FactorRules.h) so that a row
+// names each factor once for both directions.
+struct HubRules {
+  Rule toHub;    // value in this box's unit → hub unit
+  Rule fromHub;  // hub value → this box's unit
+};
+
 inline double Identity(double value) { return value; }
+
+// The rules of a box whose unit is the hub unit: the hub box itself, whose rules the
+// engine never calls, and a box that shows the hub unit under another name.
+inline constexpr HubRules kSameUnit{Identity, Identity};
 
 // The SI unit in a row that SI prefixes combine with, for the command line: "k" and "m"
 // give "km", "kilo" and "meter" give "kilometer". Its symbols are matched in their letter
@@ -37,8 +46,7 @@ struct UnitRule {
   std::string_view caption;   // the label's text, ending in a colon: "Nautical Miles:"
   geometry::TwipsRect box;    // the unit box, in window coordinates
   geometry::TwipsRect label;  // its label, to the left of the box
-  Rule toHub = Identity;      // value in this box's unit → hub unit
-  Rule fromHub = Identity;    // hub value → this box's unit
+  HubRules rules = kSameUnit;
   // Other names a person types for the unit, besides its caption, matched in any letter
   // case: singulars the caption's plural does not give by dropping an "s", other
   // spellings, and abbreviations whose case says nothing ("mph"), separated by ", "

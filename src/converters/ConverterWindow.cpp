@@ -97,6 +97,7 @@ void ConverterWindow::Build(ui::Form& form) {
       style.opaque = std::any_of(m_table.frames.begin(), m_table.frames.end(),
                                  [&](const PanelFrame& f) { return Within(unit.label, f.place); });
       style.background = ui::kTeal;
+      style.boxLeft = unit.box.left;
       form.AddLabel(Indexed(panel.arrayName, "Label", i), unit.caption, unit.label, style);
     }
   }

@@ -1,60 +1,54 @@
-// Pressure, Form15: ten units around the standard atmosphere. The pascal is
-// 9.86923266716E-6 atmospheres and the dyne per square centimeter a tenth of that (both
-// formed from a power of ten as the rule runs); the torr is the rounded 0.00131579
-// atmospheres, not 1/760, so 760 torr is 1.0000004 atmospheres.
+// Pressure, Form15: ten units around the hub c(1), standard atmospheres. Enter writes
+// the other boxes in index order. Kilopascals has the one to-hub rule of three factors,
+// v × (atmospheres in a pascal) × 1000, formed left to right.
 
 #include <cmath>
 
 #include "converters/ConverterTables.h"
+#include "converters/FactorRules.h"
 
 namespace converters {
 namespace {
 
-// Atmospheres in one pascal and in one dyne per square centimeter.
-double P6() { return 9.86923266716 * std::pow(10.0, -6); }
-double P7() { return 9.86923266716 * std::pow(10.0, -7); }
+constexpr double kAtmospheresInTorr = 0.00131579;  // rounded: 760 torr are 1.0000004 atm
+constexpr double kAtmospheresInInchOfMercury = 0.033420972;
+constexpr double kAtmospheresInBar = 0.986923267;
+constexpr double kAtmospheresInCmOfMercury = 0.013157858;
+constexpr double kPascalsInKilopascal = 1000;
+constexpr double kAtmospheresInKilopond = 0.9678;  // a kilopond per square centimeter
+constexpr double kAtmospheresInPsi = 0.068045961;
+// Atmospheres in a pascal, times 10^6: 1 / 101325 to twelve digits.
+constexpr double kPascalMantissa = 9.86923266716;
+
+// Atmospheres in a pascal, and in a dyne per square centimeter, a tenth of a pascal.
+double AtmospheresInPascal() { return kPascalMantissa * std::pow(10.0, -6); }
+double AtmospheresInBarye() { return kPascalMantissa * std::pow(10.0, -7); }
 
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to atmospheres, from atmospheres;
+    // caption, box place, label place, rules to and from atmospheres;
     // names, screen-reader description, symbols, SI prefixes
-    {"Torr:", {960, 960, 2412, 384}, {444, 1032, 456, 264},
-     [](double v) { return v * 0.00131579; },
-     [](double h) { return h / 0.00131579; },
+    {"Torr:", {960, 960, 2412, 384}, {444, 1032, 456, 264}, Times<kAtmospheresInTorr>,
      "millimeter of mercury, millimetre of mercury", {}, "mmHg, mm Hg"},
-    {"Atm:", {948, 1560, 2412, 384}, {420, 1632, 468, 264},  // the hub
-     Identity, Identity, "atmosphere, standard atmosphere", "atmospheres"},
+    {"Atm:", {948, 1560, 2412, 384}, {420, 1632, 468, 264}, kSameUnit,  // the hub
+     "atmosphere, standard atmosphere", "atmospheres"},
     {"in. Hg:", {960, 2160, 2412, 384}, {276, 2232, 624, 264},
-     [](double v) { return v * 0.033420972; },
-     [](double h) { return h / 0.033420972; },
-     "inHg, inch of mercury", "inches of mercury"},
-    {"Bars:", {960, 2760, 2412, 384}, {420, 2832, 480, 264},
-     [](double v) { return v * 0.986923267; },
-     [](double h) { return h / 0.986923267; },
-     {}, {}, {}, {"bar", "bar"}},
+     Times<kAtmospheresInInchOfMercury>, "inHg, inch of mercury", "inches of mercury"},
+    {"Bars:", {960, 2760, 2412, 384}, {420, 2832, 480, 264}, Times<kAtmospheresInBar>, {},
+     {}, {}, {"bar", "bar"}},
     {"cmHg:", {960, 3360, 2412, 384}, {288, 3432, 612, 264},
-     [](double v) { return v * 0.013157858; },
-     [](double h) { return h / 0.013157858; },
-     "centimeter of mercury, centimetre of mercury", "centimeters of mercury", "cm Hg"},
-    {"Pascals:", {4680, 960, 2412, 384}, {3900, 1032, 720, 264},
-     [](double v) { return v * P6(); },
-     [](double h) { return h / P6(); },
+     Times<kAtmospheresInCmOfMercury>, "centimeter of mercury, centimetre of mercury",
+     "centimeters of mercury", "cm Hg"},
+    {"Pascals:", {4680, 960, 2412, 384}, {3900, 1032, 720, 264}, Times<AtmospheresInPascal>,
      {}, {}, "Pa", {"Pa", "pascal"}},
     {"Kilopascals:", {4680, 1560, 2412, 384}, {3540, 1632, 1080, 264},
-     [](double v) { return (v * P6()) * 1000; },
-     [](double h) { return h / (P6() * 1000); },
-     {}, {}, "kPa"},
+     TimesProduct<AtmospheresInPascal, kPascalsInKilopascal>, {}, {}, "kPa"},
     {"Dyne/ square cm:", {4680, 2160, 2412, 384}, {3660, 2112, 960, 492},
-     [](double v) { return v * P7(); },
-     [](double h) { return h / P7(); },
-     "barye, dyne per square centimeter", "dynes per square centimeter", "dyn/cm2, dyne/cm2"},
+     Times<AtmospheresInBarye>, "barye, dyne per square centimeter",
+     "dynes per square centimeter", "dyn/cm2, dyne/cm2"},
     {"Kilopond/ square cm:", {4680, 2760, 2412, 384}, {3660, 2712, 960, 492},
-     [](double v) { return v * 0.9678; },
-     [](double h) { return h / 0.9678; },
-     {}, "kiloponds per square centimeter", "kp/cm2, kgf/cm2"},
+     Times<kAtmospheresInKilopond>, {}, "kiloponds per square centimeter", "kp/cm2, kgf/cm2"},
     {"Pound/ square inch:", {4680, 3360, 2412, 384}, {3564, 3312, 1056, 492},
-     [](double v) { return v * 0.068045961; },
-     [](double h) { return h / 0.068045961; },
-     "psi, lbf/in2, lb/in2, pound per square inch"},
+     Times<kAtmospheresInPsi>, "psi, lbf/in2, lb/in2, pound per square inch"},
 };
 
 constexpr int kVisitOrder[] = {0, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -1,30 +1,39 @@
-// Temperature, Form11: four scales around degrees Centigrade, each rule an offset and a
-// factor. Kelvin is Centigrade + 273.15, Rankine is Fahrenheit + 459.67 (0 °C is 491.67
-// °R); a Fahrenheit or Rankine degree is 5 / 9 of a Centigrade degree. Both factors are
-// divided out in double precision as the rule runs: a factor held in single precision
-// would put every Fahrenheit and Rankine entry a few parts in 10^8 off its scale.
+// Temperature, Form11: four scales around the hub c(0), degrees Centigrade, each rule an
+// offset and a factor: the way in takes the offset off and then scales, the way out
+// scales and then adds the offset. Enter writes the other boxes in index order, and Clear
+// leaves a blank in each. Both factors are divided out in double precision: one held in
+// single precision would put every Fahrenheit and Rankine entry a few parts in 10^8 off
+// its scale.
 
 #include "converters/ConverterTables.h"
 
 namespace converters {
 namespace {
 
+// Each scale's reading at 0 °C.
+constexpr double kKelvinAtZero = 273.15;
+constexpr double kFahrenheitAtZero = 32;
+constexpr double kRankineAtZero = 491.67;
+// Centigrade degrees in a Fahrenheit or Rankine degree, and the other way round.
+constexpr double kCentigradePerFahrenheit = 5.0 / 9.0;
+constexpr double kFahrenheitPerCentigrade = 9.0 / 5.0;
+
 constexpr UnitRule kUnits[] = {
-    // caption, box place, label place, to Centigrade, from Centigrade;
+    // caption, box place, label place, rules to and from Centigrade;
     // names, screen-reader description, symbols, SI prefixes
-    {"Centigrade:", {2520, 1176, 2532, 405}, {1296, 1236, 1164, 312},  // the hub
-     Identity, Identity, "Celsius, degree Celsius, degree C", {}, "°C, C, degC, deg C"},
+    {"Centigrade:", {2520, 1176, 2532, 405}, {1296, 1236, 1164, 312}, kSameUnit,  // the hub
+     "Celsius, degree Celsius, degree C", {}, "°C, C, degC, deg C"},
     {"Kelvin:", {2520, 1776, 2532, 405}, {1704, 1836, 756, 312},
-     [](double v) { return v - 273.15; },
-     [](double h) { return h + 273.15; },
+     {[](double v) { return v - kKelvinAtZero; },
+      [](double h) { return h + kKelvinAtZero; }},
      {}, {}, "K"},
     {"Fahrenheit:", {2520, 2376, 2532, 405}, {1320, 2436, 1140, 312},
-     [](double v) { return (v - 32) * (5.0 / 9.0); },
-     [](double h) { return h * (9.0 / 5.0) + 32; },
+     {[](double v) { return (v - kFahrenheitAtZero) * kCentigradePerFahrenheit; },
+      [](double h) { return h * kFahrenheitPerCentigrade + kFahrenheitAtZero; }},
      "degree Fahrenheit, degree F", {}, "°F, F, degF, deg F"},
     {"Rankine:", {2520, 2976, 2532, 405}, {1548, 3036, 912, 312},
-     [](double v) { return (v - 491.67) * (5.0 / 9.0); },
-     [](double h) { return h * (9.0 / 5.0) + 491.67; },
+     {[](double v) { return (v - kRankineAtZero) * kCentigradePerFahrenheit; },
+      [](double h) { return h * kFahrenheitPerCentigrade + kRankineAtZero; }},
      "degree Rankine, degree R", {}, "°R, R, degR, deg R"},
 };
 

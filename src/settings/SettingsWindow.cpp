@@ -43,7 +43,9 @@ void SettingsWindow::Build(ui::Form& form) {
                                .border = false,
                                .opaque = false,
                                .background = ui::kTeal});
-  form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372}, {.font = {"Arial", 12}});
+  ui::Label places =
+      form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372}, {.font = {"Arial", 12}});
+  form.PutOnBaselineOf(m_decimal, places);  // the number reads as part of the label
   ui::Button ok = form.AddButton("OK", "OK", {1800, 3240, 1092, 492});
   form.AddLabel("Label15", "Settings", {240, 120, 5652, 612},
                 {.font = {"Copperplate Gothic Bold", 24, true}});
@@ -54,6 +56,7 @@ void SettingsWindow::Build(ui::Form& form) {
   m_trailingZeroes.SetValue(1);  // design state; the load below replaces it
   ui::Button save = form.AddButton("Command1", "  Save Settings", {3120, 3240, 1092, 492});
   form.SetDefaultButton(save);
+  form.SetCloseRequestButton(ok);
 
   m_scrollBar.OnChange([this] { ScrollBarChanged(); });
   ok.OnClick([this] { OkClicked(); });

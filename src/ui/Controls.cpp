@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,8 +28,12 @@
 #include <string_view>
 
 #include "text/NumberScan.h"
+#include "ui/ClipboardGuard.h"
+#include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
+#include "ui/InsertedText.h"
 #include "ui/Keys.h"
+#include "ui/LineBoxMenu.h"
 
 namespace ui {
 
@@ -57,21 +62,24 @@ int TypedCharacterCode(const QKeyEvent& event) {
 
 namespace {
 
-// Greedy wrapping at blank runs. The blanks between two words count at their full width,
-// so a caption can force a break with a run of blanks; each line is then trimmed.
+// Greedy wrapping at blank runs. The blanks between two words count at their full width
+// when a line is measured, so a caption can force a break with a run of blanks; on the
+// line as shown the words stand one blank apart.
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
   QStringList lines;
-  QString line;   // the current line as laid out, blanks included
-  QString gap;    // the blanks seen since the last word
+  QString measured;  // the current line as laid out, blanks included
+  QString line;      // the same line as shown
+  QString gap;       // the blanks seen since the last word
   QString word;
   auto flushWord = [&] {
     if (word.isEmpty()) return;
-    QString candidate = line.isEmpty() ? word : line + gap + word;
+    const QString candidate = measured + gap + word;
     if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
       lines << line;
-      line = word;
+      measured = line = word;
     } else {
-      line = candidate;
+      measured = line.isEmpty() ? word : candidate;
+      line = line.isEmpty() ? word : line + u' ' + word;
     }
     word.clear();
     gap.clear();
@@ -166,25 +174,20 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const int breakLeft = caption.isEmpty() ? 0 : captionLeft - gap;
   const int breakRight = caption.isEmpty() ? 0 : captionLeft + captionWidth + gap;
   const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
-  // The dark line, and the light one a pixel below and to the right of it.
-  auto outline = [&](int offset, QColor colour) {
-    const int left = offset;
-    const int top = lineY + offset;
-    const int right = width() - 2 + offset;
-    const int bottom = height() - 2 + offset;
-    painter.setPen(colour);
-    if (caption.isEmpty()) {
-      painter.drawLine(left, top, right, top);
-    } else {
-      painter.drawLine(left, top, breakLeft, top);
-      painter.drawLine(breakRight, top, right, top);
-    }
-    painter.drawLine(left, top, left, bottom);
-    painter.drawLine(left, bottom, right, bottom);
-    painter.drawLine(right, top, right, bottom);
+  // The dark line, and the light one just below and to the right of it, each on whole
+  // device pixels and as wide on every edge.
+  const int line = DeviceLineWidth(painter);
+  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width() - 1, height() - 1 - lineY));
+  const int gapLeft = DeviceX(painter, breakLeft);
+  const int gapRight = DeviceX(painter, breakRight);
+  auto outline = [&](QRect edges, QColor colour) {
+    FillDeviceOutline(painter, edges, line, colour);
+    // The caption interrupts the top line.
+    if (!caption.isEmpty())
+      FillDevice(painter, QRect(gapLeft, edges.top(), gapRight - gapLeft, line), back);
   };
-  outline(0, EtchShadow(back));
-  outline(1, EtchLight(back));
+  outline(dark, EtchShadow(back));
+  outline(dark.translated(line, line), EtchLight(back));
   if (!caption.isEmpty()) {
     painter.setPen(ink);
     painter.drawText(QRect(captionLeft, 0, captionWidth, metrics.height()),
@@ -217,9 +220,10 @@ namespace {
 
 // Whether `source` holds text. The formats are asked for first, and once: an X11
 // clipboard owner that does not answer costs each request for them a 5 s wait, and
-// hasText() alone asks twice (for text, then for URLs).
+// hasText() alone asks twice (for text, then for URLs). An owner known not to answer is
+// not asked at all (ui/ClipboardGuard.h).
 bool HoldsText(const QMimeData* source) {
-  return source && !source->formats().isEmpty() && source->hasText();
+  return source && HasFormats(source) && source->hasText();
 }
 
 // The first `n` UTF-16 code units of `text`, one fewer where the last of them would be the
@@ -297,7 +301,29 @@ QString PastedText(const QMimeData* source) {
   // Qt 6.4's own text controls read the first format of whatever the clipboard returns,
   // and the X11 clipboard returns data with no formats at all when nobody owns it.
   if (!HoldsText(source)) return {};
-  return CutToPasteLimit(source->text());
+  return InsertableText(source->text());
+}
+
+QString InsertableText(QString text) {
+  return WithoutControlCharacters(CutToPasteLimit(std::move(text)));
+}
+
+void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+  if (const auto insertable = InsertableInputMethodEvent(*event)) {
+    ReadingAids::inputMethodEvent(insertable.get());
+    event->setAccepted(insertable->isAccepted());
+    return;
+  }
+  ReadingAids::inputMethodEvent(event);
+}
+
+void LineBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
+  if (const auto insertable = InsertableInputMethodEvent(*event)) {
+    ReadingAids::inputMethodEvent(insertable.get());
+    event->setAccepted(insertable->isAccepted());
+    return;
+  }
+  ReadingAids::inputMethodEvent(event);
 }
 
 bool TextBoxWidget::canInsertFromMimeData(const QMimeData* source) const {
@@ -344,16 +370,10 @@ void LineBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LineBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  if (!menu) return;
+  const bool canPaste =
+      !isReadOnly() && HoldsText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+  QMenu* menu = LineBoxContextMenu(*this, [this] { Paste(QClipboard::Clipboard); }, canPaste);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste is the action connected to QLineEdit::paste; it is the only one
-  // this disconnect succeeds for. Qt connects it by the signal's signature without
-  // arguments, which only a disconnect by signature matches.
-  for (QAction* action : menu->actions()) {
-    if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-  }
   menu->popup(event->globalPos());
 }
 
@@ -363,14 +383,15 @@ void LineBoxWidget::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  QString text = source->text();
-  if (text.size() <= kPasteLimit) {
+  const QString text = source->text();
+  QString taken = InsertableText(text);
+  if (taken == text) {
     QLineEdit::dropEvent(event);
     return;
   }
-  // Qt's drop places the text and the selection; it is handed the text cut to the limit.
+  // Qt's drop places the text and the selection; it is handed the text as a box takes it.
   QMimeData cut;
-  cut.setText(CutToPasteLimit(std::move(text)));
+  cut.setText(taken);
   QDropEvent limited(event->position(), event->possibleActions(), &cut, event->buttons(),
                      event->modifiers(), event->type());
   limited.setDropAction(event->dropAction());

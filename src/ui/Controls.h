@@ -92,6 +92,10 @@ inline constexpr qsizetype kPasteLimit = 1000;
 // (the X11 clipboard with no owner, or one that does not answer), no text (an image), or
 // an empty text.
 QString PastedText(const QMimeData* source);
+// What a box takes of a text from outside (pasted, dropped, committed by an input method,
+// inserted through the accessibility interface): cut to kPasteLimit, without control
+// characters (ui/InsertedText.h).
+QString InsertableText(QString text);
 
 // The characters [first, last) of a text.
 struct TextSpan {
@@ -155,6 +159,8 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
   // Every paste (keys, middle button, context menu) and every drop comes through these.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // What an input method commits is taken as a paste is.
+  void inputMethodEvent(QInputMethodEvent* event) override;
   // Selection and reading (see above).
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -186,6 +192,7 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
   // Selection and reading.
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -14,11 +14,16 @@
 #include <algorithm>
 
 #include "ui/Accessibility.h"
+#include "ui/BoxAccessibility.h"
+#include "ui/CaptionFit.h"
 #include "ui/Controls.h"
+#include "ui/DeviceLines.h"
+#include "ui/FittingLabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/SharedBaseline.h"
 #include "ui/WindowManagerHints.h"
 
 namespace ui {
@@ -50,8 +55,8 @@ class OutlineWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setPen(m_color);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillDeviceOutline(painter, DeviceRect(painter, QRectF(rect())), DeviceLineWidth(painter),
+                      m_color);
   }
 
  private:
@@ -116,6 +121,7 @@ Form::Form(const FormDescription& description)
                                .fixedSize = description.kind != FrameKind::Sizable,
                                .controlBox = description.controlBox})) {
   InstallFormAccessibility();
+  InstallBoxAccessibility();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
@@ -145,7 +151,8 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
 
 Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect place,
                      const LabelStyle& style) {
-  auto* label = new Filled<QLabel>(m_widget);
+  FittingLabel* fitting = style.fitText ? new FittingLabel(m_widget) : nullptr;
+  Filled<QLabel>* label = fitting ? fitting : new Filled<QLabel>(m_widget);
   label->setObjectName(Q(name));
   // The font before the text: rich text is laid out as it is set, and again for a new font.
   label->setFont(MakeFont(style.font));
@@ -158,8 +165,13 @@ Label Form::AddLabel(std::string_view name, std::string_view text, TwipsRect pla
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  if (!style.accessibleDescription.empty())
+  if (style.boxLeft) FitCaptionBefore(*label, TwipsToPixels(*style.boxLeft));
+  if (fitting) {
+    fitting->setWordWrap(false);
+    fitting->SetDescription(Q(style.accessibleDescription));
+  } else if (!style.accessibleDescription.empty()) {
     label->setAccessibleDescription(Q(style.accessibleDescription));
+  }
   if (!style.accessibleName.empty())
     label->setAccessibleName(Q(style.accessibleName));
   else if (style.richText)
@@ -273,6 +285,17 @@ void Form::SetDefaultButton(Button button) {
   if (button) button.Widget()->setDefault(true);
 }
 
+void Form::PutOnBaselineOf(TextBox box, Label label) {
+  if (box.LineWidget() && label.Widget()) KeepOnBaselineOf(*box.LineWidget(), *label.Widget());
+}
+
+void Form::SetCloseRequestButton(Button button) {
+  WrapButton* widget = button.Widget();
+  m_widget->SetCloseRequest([widget = QPointer<WrapButton>(widget)] {
+    if (widget && widget->isEnabled()) widget->click();
+  });
+}
+
 void Form::SetKeyPreview(std::function<bool(int)> handler) {
   m_widget->SetKeyPreview(std::move(handler));
 }
@@ -336,6 +359,10 @@ void Button::SetDescription(std::string_view description) {
 }
 
 void Label::SetText(std::string_view text) {
+  if (auto* fitting = dynamic_cast<FittingLabel*>(m_widget)) {
+    fitting->SetWholeText(Q(text));
+    return;
+  }
   m_widget->setText(Q(text));
   if (m_widget->property(kSpokenName).toBool()) NameAsSpoken(*m_widget);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,9 @@ struct FormDescription {
   std::string_view caption;   // title bar text; empty for none
   geometry::TwipsRect frame;  // place and size of the outer frame
   FrameKind kind = FrameKind::Sizable;
-  bool controlBox = true;  // false: no title-bar buttons, and the window manager cannot close it
+  // false: no title-bar buttons; a close request from the window manager does what the
+  // window's own way out does (Form::SetCloseRequestButton), or nothing.
+  bool controlBox = true;
   Rgb background = kTeal;
 };
 
@@ -99,6 +102,7 @@ class Label {
   std::string Text() const;
   void SetVisible(bool visible);
   explicit operator bool() const { return m_widget != nullptr; }
+  QLabel* Widget() const { return m_widget; }
 
  private:
   QLabel* m_widget = nullptr;
@@ -121,6 +125,7 @@ class TextBox {
   // While the text does not fit the box, the whole text comes first.
   void SetDescription(std::string_view description);
   explicit operator bool() const { return m_multi != nullptr || m_line != nullptr; }
+  LineBoxWidget* LineWidget() const { return m_line; }  // null for a multi-line box
 
  private:
   TextBoxWidget* m_multi = nullptr;
@@ -173,6 +178,12 @@ struct LabelStyle {
   // Drawn, but not met by a screen reader on its own: another label's accessible name
   // already reads it (a name set in two labels).
   bool readByAnother = false;
+  // One line that may outgrow the label (a readout): shown in a smaller font, or its last
+  // characters behind a "…", with the whole text as its tooltip and in its description.
+  bool fitText = false;
+  // The left edge of the box this label captions, in twips: the caption ends a little
+  // before it (ui/CaptionFit.h), in a smaller font where the face is too wide for that.
+  std::optional<int> boxLeft;
 };
 
 struct TextBoxStyle {
@@ -212,6 +223,12 @@ class Form {
   // Enter presses the default button unless another push button has the focus (a focused
   // push button is pressed by Enter itself).
   void SetDefaultButton(Button button);
+  // The one-line box's text stands on the label's baseline, at every font size and dpi:
+  // the box reads as part of the label.
+  void PutOnBaselineOf(TextBox box, Label label);
+  // For a window without a control box: a close request from the window manager (a close
+  // button it draws regardless, Alt+F4) clicks this button, the window's own way out.
+  void SetCloseRequestButton(Button button);
   // Sees every typed character before the focused control does; return true to consume it.
   void SetKeyPreview(std::function<bool(int keyCode)> handler);
 

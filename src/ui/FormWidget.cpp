@@ -75,7 +75,15 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
   if (!m_frame.controlBox && !m_closingFromProgram) {
-    event->ignore();  // no close box: the window is left through its own buttons only
+    // No close box: the window is left through its own way out only, which a close
+    // request takes once this event is over (a close cannot start within another).
+    event->ignore();
+    if (m_closeRequest && isEnabled()) {
+      RunAfterCurrentEvent([self = QPointer<FormWidget>(this)] {
+        if (self && self->isEnabled() && self->isVisible() && self->m_closeRequest)
+          self->m_closeRequest();
+      });
+    }
     return;
   }
   event->accept();

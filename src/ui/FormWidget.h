@@ -40,6 +40,10 @@ class FormWidget : public QWidget {
   void Watch(QWidget* control);
   // Lets the next close through although the window has no control box.
   void CloseFromProgram();
+  // What a close request from outside does to a window without a control box (a window
+  // manager may offer a close button or Alt+F4 for it anyway): run once the request has
+  // been handled, as the window's own way out. Without it such a request is refused.
+  void SetCloseRequest(std::function<void()> handler) { m_closeRequest = std::move(handler); }
   // Moves the window's outer frame to its place (Frame().outer), or as near it as keeps
   // the frame on the screen it is on. `decorations` is what the window manager is
   // expected to add around the client area; once the window is on the screen, its real
@@ -68,6 +72,7 @@ class FormWidget : public QWidget {
   QColor m_color;
   WrapButton* m_defaultButton = nullptr;
   std::function<bool(int)> m_keyPreview;
+  std::function<void()> m_closeRequest;
 };
 
 }  // namespace ui

@@ -391,14 +391,16 @@ TEST_F(InfoWindowsTest, TitleBarsOfferOnlyWhatEachWindowAllowsAndControlsFitInsi
     }
 
     // What the window manager's close request does.
-    window->close();
+    const bool menuBefore = m_registry.IsOpen(WindowId::MainMenu);
+    EXPECT_EQ(window->close(), c.closeBox);
     Settle();
     if (c.closeBox) {
       EXPECT_FALSE(m_registry.IsOpen(c.id));
-      EXPECT_FALSE(m_registry.IsOpen(WindowId::MainMenu)) << "a close box opens nothing";
+      EXPECT_EQ(m_registry.IsOpen(WindowId::MainMenu), menuBefore) << "a close box opens nothing";
     } else {
-      EXPECT_TRUE(m_registry.IsOpen(c.id));
-      EXPECT_TRUE(window->isVisible()) << "no close box: only its buttons close it";
+      // No close box, yet a window manager may offer to close it: that does what OK does.
+      EXPECT_FALSE(m_registry.IsOpen(c.id));
+      EXPECT_EQ(m_registry.IsOpen(WindowId::MainMenu), menuBefore || c.id == WindowId::StartScreen);
     }
   }
 }

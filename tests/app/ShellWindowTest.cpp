@@ -252,17 +252,20 @@ TEST_F(ShellTest, NothingOpensAfterTheProgramEnded) {
   EXPECT_EQ(quitCalls, 1);
 }
 
-TEST_F(ShellTest, WindowsWithoutCloseBoxRefuseTheWindowManagersClose) {
+// A window manager may offer to close them anyway: that is their OK.
+TEST_F(ShellTest, WindowsWithoutCloseBoxTakeTheWindowManagersCloseAsTheirOk) {
   registry.Open(WindowId::StartScreen);
   CloseBox(WindowId::StartScreen);
-  EXPECT_TRUE(registry.IsOpen(WindowId::StartScreen));
-  ClickButton(WindowId::StartScreen, "Command1");
+  EXPECT_FALSE(registry.IsOpen(WindowId::StartScreen));
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu));
+  registry.Close(WindowId::MainMenu);
+  registry.Open(WindowId::Help);  // keeps the program running
   for (WindowId id : {WindowId::Settings, WindowId::Info}) {
     registry.Open(id);
     CloseBox(id);
-    EXPECT_TRUE(registry.IsOpen(id));
-    EXPECT_TRUE(FormOf(id).Widget()->isVisible());
+    EXPECT_FALSE(registry.IsOpen(id));
   }
+  EXPECT_TRUE(registry.IsOpen(WindowId::MainMenu)) << "opened by the Settings window's OK";
 }
 
 // A closing window lingers until the current event is over; a second press on its button

@@ -490,7 +490,8 @@ TEST_F(CalculatorWindowTest, TenThousandTypedDigitsShowTheirEnd) {
   EXPECT_EQ(AccessibleName(Readout()), shown);
 
   // The rightmost ink is the trailing point, low on the line, and not a cut "8"; the
-  // text runs on past the label's left edge.
+  // newest digits fill the label to within a digit of its left edge, behind an ellipsis
+  // clear of it.
   const QImage image = Readout()->grab().toImage();
   const QRect inner = Readout()->contentsRect();
   int rightmost = -1;
@@ -514,7 +515,8 @@ TEST_F(CalculatorWindowTest, TenThousandTypedDigitsShowTheirEnd) {
   ASSERT_GE(rightmost, 0) << "nothing drawn";
   EXPECT_GT(tallest, 6);
   EXPECT_LT(rightmostHeight * 2, tallest) << "the right edge cuts through a digit";
-  EXPECT_LE(leftmost, inner.left() + 2);
+  EXPECT_LE(leftmost, inner.left() + Readout()->fontMetrics().horizontalAdvance(u'8'));
+  EXPECT_GT(leftmost, inner.left());
 
   // Still a working calculator.
   TypeKey(Qt::Key_Return);

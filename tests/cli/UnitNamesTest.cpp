@@ -310,8 +310,8 @@ TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
         } else {
           // A box of its own: 1 of it is 10^power of the prefixable unit.
           EXPECT_EQ(0, named.power);
-          const double inBox = named.unit.Rule().toHub(1);
-          const double inBase = unit.Rule().toHub(std::pow(10.0, power));
+          const double inBox = named.unit.Rule().rules.toHub(1);
+          const double inBase = unit.Rule().rules.toHub(std::pow(10.0, power));
           EXPECT_NEAR(1, inBox / inBase, 1e-9) << Describe(named);
         }
       }

@@ -53,7 +53,7 @@ void RunEntries(const ConverterWindowTable& table, std::size_t panelIndex,
     if (entry.typed != nullptr) texts[entry.box] = entry.typed;
     if (entry.hubReceives != nullptr) {
       const UnitRule& rule = panel.units[entry.box];
-      EXPECT_EQ(numbers::GeneralText(rule.toHub(numbers::ParseNumber(texts[entry.box]))),
+      EXPECT_EQ(numbers::GeneralText(rule.rules.toHub(numbers::ParseNumber(texts[entry.box]))),
                 entry.hubReceives);
     }
     ConvertOnEnter(panel, texts, entry.box, entry.pattern);
@@ -377,11 +377,11 @@ TEST(ConverterEngine, ReportsTheNumberEachTextWasRenderedFrom) {
   // The hub's 15-digit reading, not the full to-hub double; every other box from it.
   const double hub = numbers::ParseNumber("63359.8425196827");
   EXPECT_EQ(hub, values[0]);
-  EXPECT_NE(panel.units[14].toHub(1.60934), values[0]);
+  EXPECT_NE(panel.units[14].rules.toHub(1.60934), values[0]);
   EXPECT_EQ(1.60934, values[14]);
   for (std::size_t j = 1; j < panel.Size(); ++j) {
     if (j == 14) continue;
-    EXPECT_EQ(panel.units[j].fromHub(hub), values[j]) << panel.units[j].caption;
+    EXPECT_EQ(panel.units[j].rules.fromHub(hub), values[j]) << panel.units[j].caption;
     EXPECT_EQ(texts[j], numbers::FormatWithPattern(values[j], kFive)) << panel.units[j].caption;
   }
 

@@ -463,8 +463,7 @@ TEST_F(ConverterWindowTest, AValueThatDoesNotFitIsReadWholeFromItsTooltipAndDesc
 constexpr UnitRule kDescribedUnits[] = {
     {"Feet:", {960, 600, 2412, 384}, {300, 660, 600, 264}},
     {"AU:", {960, 1200, 2412, 384}, {300, 1260, 600, 264},
-     [](double v) { return v / 1e30; },
-     [](double h) { return h * 1e30; },
+     {[](double v) { return v / 1e30; }, [](double h) { return h * 1e30; }},
      /*names=*/"",
      "astronomical units"},
 };

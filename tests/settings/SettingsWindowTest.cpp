@@ -395,10 +395,6 @@ TEST_F(SettingsWindowTest, TabVisitsTheControlsInOrderAndOnlyOkClosesTheWindow) 
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
   }
 
-  // No close box: a close request from the window manager is refused.
-  EXPECT_FALSE(form->Widget()->close());
-  EXPECT_TRUE(open);
-  EXPECT_TRUE(form->Widget()->isVisible());
   EXPECT_EQ(form->Widget()->windowTitle().toStdString(), "Quantora - Settings");
 
   // A focused push button is pressed by Enter itself, not the default Save Settings.

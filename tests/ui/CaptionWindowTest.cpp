@@ -47,7 +47,8 @@ TEST(ButtonCaption, WrapsAtBlanksToItsWidthAndShowsAmpersandsLiterally) {
   };
   const Case cases[] = {
       {"a caption that fits stays on one line", "Length", "Length", "Length"},
-      {"blanks within a line are kept", "SI  Prefixes", "SI  Prefixes", "SI  Prefixes"},
+      {"a run of blanks within a line shows as one", "SI  Prefixes", "SI  Prefixes",
+       "SI Prefixes"},
       {"the word that does not fit goes to the next line", "Units of Power", "Units of",
        "Units of\nPower"},
       {"every word on its own line in a narrow button", "one two six", "one", "one\ntwo\nsix"},
@@ -72,10 +73,10 @@ TEST(ButtonCaption, WrapsAtBlanksToItsWidthAndShowsAmpersandsLiterally) {
 }
 
 // The main menu's Energy and Power button, at its size in the program's own font: its
-// blanks put «& Power» under «Energy».
+// blanks put «& Power», with one blank, under «Energy».
 TEST(ButtonCaption, TheMainMenusEnergyAndPowerShowsEnergyOverAmpersandPower) {
   const auto form = WindowWithButton("       Energy           &&  Power", {1692, 2424, 1170, 495});
-  EXPECT_EQ(ButtonOf(*form)->text().toStdString(), "Energy\n&&  Power");
+  EXPECT_EQ(ButtonOf(*form)->text().toStdString(), "Energy\n&& Power");
 }
 
 TEST(ButtonCaption, RewrapsWhenItsWidthOrFontChanges) {

@@ -1,0 +1,14 @@
+#pragma once
+// The text boxes as a screen reader or another assistive program edits them: text that
+// arrives through the accessibility interface (AT-SPI EditableText's InsertText,
+// SetTextContents and PasteText) is taken as a paste is, cut to the paste limit and
+// without control characters (ui/InsertedText.h). Everything else is the toolkit's own
+// accessible text box. Only src/ui and tests include this.
+
+namespace ui {
+
+// Installs the factory of the boxes' accessible interfaces, once the QApplication
+// exists. Safe to call again.
+void InstallBoxAccessibility();
+
+}  // namespace ui

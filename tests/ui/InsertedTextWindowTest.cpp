@@ -1,0 +1,179 @@
+// Every way text comes into a box from outside the keyboard takes the same text: a paste,
+// a drop, an input method's commit and an insertion through the accessibility interface
+// lose their control characters (tabs and line breaks stay) and are cut to the paste
+// limit; the box goes on working afterwards.
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/FormWidget.h"
+#include "ui/InsertedText.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// A text that may hold NULs, which a plain literal would end at.
+QString Q(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+TEST(InsertedText, LosesControlCharactersButTabsAndLineBreaks) {
+  struct Case {
+    const char* name;
+    QString text;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"plain text is kept", QStringLiteral("12.5"), QStringLiteral("12.5")},
+      {"a NUL goes", Q(u"1\u00002"sv), QStringLiteral("12")},
+      {"other C0 controls and DEL go", Q(u"\u0001\u001b3\u007f4\u001f"sv),
+       QStringLiteral("34")},
+      {"C1 controls go", Q(u"5\u0085\u009f6"sv), QStringLiteral("56")},
+      {"tabs and line breaks stay", QStringLiteral("7\t8\r\n9\n"), QStringLiteral("7\t8\r\n9\n")},
+      {"letters beyond Latin stay", Q(u"µ°π\U0001F600"sv),
+       Q(u"µ°π\U0001F600"sv)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::WithoutControlCharacters(c.text).toStdString(), c.kept.toStdString());
+  }
+}
+
+class InsertedTextWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_form = std::make_unique<ui::Form>(
+        ui::FormDescription{.name = "Form99", .caption = "Insert", .frame = {0, 0, 6000, 3000}});
+    m_form->AddTextBox("c", "Multi", {120, 120, 1800, 600}, {});
+    m_form->AddTextBox("decimal", "Line", {120, 1200, 1800, 400}, {.multiLine = false});
+    m_form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form->Widget()));
+  }
+  void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+  struct Box {
+    const char* name;
+    QWidget* widget;
+    std::function<QString()> text;
+  };
+  std::vector<Box> Boxes() {
+    auto* multi = m_form->Widget()->findChild<QPlainTextEdit*>("c");
+    auto* line = m_form->Widget()->findChild<QLineEdit*>("decimal");
+    return {{"multi-line box", multi, [multi] { return multi->toPlainText(); }},
+            {"one-line box", line, [line] { return line->text(); }}};
+  }
+
+  // Empties the box and gives it the focus.
+  static void Empty(const Box& box) {
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(box.widget)) multi->clear();
+    if (auto* line = qobject_cast<QLineEdit*>(box.widget)) line->clear();
+    box.widget->setFocus(Qt::OtherFocusReason);
+  }
+
+  std::unique_ptr<ui::Form> m_form;
+};
+
+const QString kWithControls = Q(u"1\u0000\u00012\u001b.5"sv);
+
+TEST_F(InsertedTextWindowTest, EveryWayInLosesControlCharactersAndTheBoxGoesOnWorking) {
+  struct Way {
+    const char* name;
+    std::function<void(QWidget*, const QString&)> insert;
+  };
+  const Way ways[] = {
+      {"Ctrl+V",
+       [](QWidget* box, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"a drop",
+       [](QWidget* box, const QString& text) {
+         QWidget* target = qobject_cast<QPlainTextEdit*>(box)
+                               ? qobject_cast<QPlainTextEdit*>(box)->viewport()
+                               : box;
+         QMimeData data;
+         data.setText(text);
+         const QPoint at(target->width() - 2, target->height() - 2);
+         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(target, &enter);
+         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(target, &drop);
+       }},
+      {"an input method's commit",
+       [](QWidget* box, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(box, &commit);
+       }},
+      {"the accessibility interface's insert",
+       [](QWidget* box, const QString& text) {
+         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+         ASSERT_NE(accessible, nullptr);
+         ASSERT_NE(accessible->editableTextInterface(), nullptr);
+         accessible->editableTextInterface()->insertText(accessible->textInterface()->characterCount(), text);
+       }},
+      {"the accessibility interface's replacement of the whole text",
+       [](QWidget* box, const QString& text) {
+         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+         ASSERT_NE(accessible, nullptr);
+         ASSERT_NE(accessible->editableTextInterface(), nullptr);
+         accessible->editableTextInterface()->replaceText(
+             0, accessible->textInterface()->characterCount(), text);
+       }},
+  };
+  for (const Box& box : Boxes()) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(box.name) + ", " + way.name);
+      Empty(box);
+      way.insert(box.widget, kWithControls);
+      EXPECT_EQ(box.text().toStdString(), "12.5");
+      // Typed on, read back whole, also by a screen reader.
+      if (auto* line = qobject_cast<QLineEdit*>(box.widget)) line->end(false);
+      if (auto* multi = qobject_cast<QPlainTextEdit*>(box.widget)) multi->moveCursor(QTextCursor::End);
+      QTest::keyClicks(box.widget, "7");
+      EXPECT_EQ(box.text().toStdString(), "12.57");
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+      QAccessibleTextInterface* text = accessible->textInterface();
+      EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "12.57");
+    }
+  }
+}
+
+TEST_F(InsertedTextWindowTest, AMegabyteThroughTheAccessibilityInterfaceOrAnInputMethodIsCut) {
+  const QString megabyte(1 << 20, u'4');
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+    ASSERT_NE(accessible, nullptr);
+    accessible->editableTextInterface()->insertText(0, megabyte);
+    EXPECT_EQ(box.text().size(), ui::kPasteLimit);
+    accessible->setText(QAccessible::Value, megabyte);
+    EXPECT_LE(box.text().size(), ui::kPasteLimit);
+
+    Empty(box);
+    QInputMethodEvent commit;
+    commit.setCommitString(megabyte);
+    QApplication::sendEvent(box.widget, &commit);
+    EXPECT_EQ(box.text().size(), ui::kPasteLimit);
+  }
+}
+
+}  // namespace
