@@ -16,7 +16,7 @@
 #include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"
 
@@ -30,7 +30,7 @@ constexpr const char* kEntries[] = {"1", "2.5"};
 
 void EngineEnter(benchmark::State& state, int source) {
   const converters::ConverterPanel& panel = LengthTable().panels[0];
-  const numbers::DisplaySettings settings;
+  const settings::DisplaySettings settings;
   std::vector<std::string> texts(panel.Size());
   std::size_t n = 0;
   for (auto _ : state) {
@@ -48,7 +48,7 @@ BENCHMARK(BM_LengthEngine_EnterInTheHub);
 // The Length window, shown offscreen, with Enter pressed in Miles; the clock runs until
 // the event loop has nothing left to do.
 void BM_LengthWindow_EnterInMilesUntilPainted(benchmark::State& state) {
-  const numbers::DisplaySettings settings;
+  const settings::DisplaySettings settings;
   bench::NoShell shell;
   converters::ConverterWindow window(LengthTable(), settings, shell);
   ui::Form form(window.Description());

@@ -47,7 +47,7 @@
 #include "app/WindowId.h"
 #include "app/WindowModules.h"
 #include "app/WindowRegistry.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
@@ -72,7 +72,7 @@ struct Program {
   NoMessages messages;
   NoClipboard clipboard;
   app::WindowRegistry registry{{messages, clipboard, [] {}}};
-  numbers::DisplaySettings settings;
+  settings::DisplaySettings settings;
 };
 
 Program& TheProgram() {

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const cli::Request& request = std::get<cli::Request>(parsed);
   const cli::Outcome outcome =
-      cli::Execute(request, numbers::DisplaySettings{}, directory, "1.0");
+      cli::Execute(request, settings::DisplaySettings{}, directory, "1.0");
 
   CheckLine("an error is one printable line", outcome.error, args);
   switch (outcome.status) {
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& panel = units.front().unit.Panel();
     cli::Request one = request;
     one.to = {cli::UnitCaption(panel.units[panel.Size() - 1].caption)};
-    const cli::Outcome single = cli::Execute(one, numbers::DisplaySettings{}, directory, "1.0");
+    const cli::Outcome single = cli::Execute(one, settings::DisplaySettings{}, directory, "1.0");
     const std::string_view shown = LastText(outcome.out);
     if (single.out != std::string(shown) + "\n")
       Fail("--to prints the text the table shows",

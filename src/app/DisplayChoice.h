@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsPlace.h"
+#include "settings/SettingsPlace.h"
 
 namespace app {
+
+// The display is found from the environment through the lookup the settings' place uses.
+using settings::Environment;
 
 struct DisplayProbes {
   std::function<bool(const std::string& display)> xAnswers;        // a DISPLAY value

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsPlace.h"
+#include "settings/SettingsPlace.h"
 
 namespace app {
+
+// The variables are looked up as for finding the settings' place (tests pass their own).
+using settings::Environment;
 
 struct IgnoredVariable {
   std::string name;  // to unset before Qt starts

@@ -3,6 +3,7 @@
 #include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
+#include "settings/SettingsFile.h"
 
 namespace app {
 namespace {
@@ -19,7 +20,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   ok.OnClick([&registry] {
     registry.Close(WindowId::StartScreen);
     registry.Open(WindowId::MainMenu);
-    numbers::LoadDisplaySettings(registry.DisplaySettings());
+    settings::LoadDisplaySettings(registry.DisplaySettings());
   });
 }
 

@@ -5,13 +5,13 @@
 #include "calculator/CalculatorWindow.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
-#include "numbers/SettingsWindow.h"
+#include "settings/SettingsWindow.h"
 
 namespace app {
 namespace {
 
 std::unique_ptr<ui::WindowModule> Converter(const converters::ConverterWindowTable& table,
-                                            const numbers::DisplaySettings& settings,
+                                            const settings::DisplaySettings& settings,
                                             WindowRegistry& registry) {
   return std::make_unique<converters::ConverterWindow>(table, settings, registry);
 }
@@ -24,7 +24,7 @@ std::unique_ptr<ui::WindowModule> Fixed(const FixedWindowDefinition& window,
 }  // namespace
 
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
-                                                   numbers::DisplaySettings& settings,
+                                                   settings::DisplaySettings& settings,
                                                    ui::MessageBox& messages,
                                                    ui::Clipboard& clipboard) {
   switch (id) {
@@ -44,7 +44,7 @@ std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& 
     case WindowId::Pressure: return Converter(converters::PressureTable(), settings, registry);
     case WindowId::Calculator:
       return std::make_unique<calculator::CalculatorWindow>(messages, clipboard, registry);
-    case WindowId::Settings: return std::make_unique<numbers::SettingsWindow>(settings, messages, registry);
+    case WindowId::Settings: return std::make_unique<settings::SettingsWindow>(settings, messages, registry);
   }
   return nullptr;
 }

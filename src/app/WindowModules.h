@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/WindowId.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowModule.h"
 
@@ -15,7 +15,7 @@ class WindowRegistry;
 // `settings` is the run's one display settings record, which the Settings window edits
 // and the converters read.
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
-                                                   numbers::DisplaySettings& settings,
+                                                   settings::DisplaySettings& settings,
                                                    ui::MessageBox& messages,
                                                    ui::Clipboard& clipboard);
 

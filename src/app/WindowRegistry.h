@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/WindowId.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowModule.h"
 
@@ -40,14 +40,14 @@ class WindowRegistry final : public ui::Shell {
 
   // The one display settings record of the run: the start screen's OK loads it, the
   // Settings window edits it and every converter reads it.
-  numbers::DisplaySettings& DisplaySettings() { return m_displaySettings; }
+  settings::DisplaySettings& DisplaySettings() { return m_displaySettings; }
 
  private:
   ui::WindowModule& Module(WindowId id);
   void Closed(WindowId id);
 
   Services m_services;
-  numbers::DisplaySettings m_displaySettings;
+  settings::DisplaySettings m_displaySettings;
   std::array<std::unique_ptr<ui::WindowModule>, kWindowCount> m_modules;
   std::array<std::unique_ptr<ui::Form>, kWindowCount> m_forms;
   std::vector<std::unique_ptr<ui::Form>> m_closing;  // destroyed after the current event

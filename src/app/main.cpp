@@ -17,9 +17,9 @@
 #include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
 #include "app/ScaleVariables.h"
-#include "app/SettingsPlace.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
+#include "settings/SettingsPlace.h"
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 
@@ -81,7 +81,7 @@ bool EnterSettingsPlace(const app::CommandLine& line) {
     case Place::CurrentDirectory:
       return true;
     case Place::Directory:
-      if (std::string failed = app::EnterSettingsDirectory(line.directory, false);
+      if (std::string failed = settings::EnterSettingsDirectory(line.directory, false);
           !failed.empty()) {
         PrintError(failed);
         return false;
@@ -90,9 +90,9 @@ bool EnterSettingsPlace(const app::CommandLine& line) {
     case Place::UserConfig: {
       // Started from a menu, nobody reads this; the windows still open, and Save
       // Settings says so when the current directory cannot take the file either.
-      const std::string directory = app::UserConfigDirectory(app::ProcessEnvironment());
+      const std::string directory = settings::UserConfigDirectory(settings::ProcessEnvironment());
       std::string failed = directory.empty() ? "no home directory to keep the settings in"
-                                             : app::EnterSettingsDirectory(directory, true);
+                                             : settings::EnterSettingsDirectory(directory, true);
       if (!failed.empty()) PrintError(failed + "; the settings stay in the current directory");
       return true;
     }
@@ -122,12 +122,13 @@ int main(int argc, char** argv) {
   if (!EnterSettingsPlace(line)) return 1;
 
   // Qt would abort at a scale of zero and exhaust the memory at a dpi of thousands.
-  for (const app::IgnoredVariable& ignored : app::HarmfulScaleVariables(app::ProcessEnvironment())) {
+  for (const app::IgnoredVariable& ignored :
+       app::HarmfulScaleVariables(settings::ProcessEnvironment())) {
     PrintError(ignored.line);
     unsetenv(ignored.name.c_str());
   }
   const app::DisplayChoice display =
-      app::ChooseDisplay(app::ProcessEnvironment(),
+      app::ChooseDisplay(settings::ProcessEnvironment(),
                          app::SystemDisplayProbes(WaylandPluginInstalled, InstalledPlatforms));
   if (!display.error.empty()) {
     PrintError(display.error);

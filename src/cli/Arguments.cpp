@@ -1,11 +1,13 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "numbers/DisplaySettings.h"
 #include "numbers/NumericText.h"
+#include "settings/DisplaySettings.h"
+#include "text/Characters.h"
 #include "text/TerminalText.h"
 
 namespace cli {
@@ -61,15 +63,15 @@ bool LooksLikeNegativeNumber(std::string_view arg) {
          ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
 }
 
-bool IsBlankOnly(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
+bool IsBlankOnly(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), text::IsBlank<char>);
 }
 
 std::optional<int> ReadDecimals(std::string_view text) {
   int places = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), places);
   if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
-      text[0] < '0' || text[0] > '9' || places > numbers::kMaxDecimalPlaces)
+      text[0] < '0' || text[0] > '9' || places > settings::kMaxDecimalPlaces)
     return std::nullopt;
   return places;
 }
@@ -154,7 +156,7 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
         const std::optional<int> places = ReadDecimals(value);
         if (!places)
           return UsageError{"--decimals takes a whole number from 0 to " +
-                            std::to_string(numbers::kMaxDecimalPlaces) + ", not " + text::Quote(value)};
+                            std::to_string(settings::kMaxDecimalPlaces) + ", not " + text::Quote(value)};
         request.decimals = places;
         break;
       }

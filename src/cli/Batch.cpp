@@ -8,14 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "text/Characters.h"
+
 namespace cli {
 namespace {
+
+using text::IsBlank;
 
 // Output is written in blocks of this size.
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

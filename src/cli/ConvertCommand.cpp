@@ -9,6 +9,7 @@
 #include "converters/ConverterEngine.h"
 #include "converters/SIPrefixes.h"
 #include "numbers/NumericText.h"
+#include "settings/SettingsFile.h"
 #include "text/TerminalText.h"
 
 namespace cli {
@@ -347,7 +348,7 @@ struct Converter::Resolution {
   std::vector<std::string> names;  // how the output names them
 };
 
-Converter::Converter(const Request& request, const numbers::DisplaySettings& settings,
+Converter::Converter(const Request& request, const settings::DisplaySettings& settings,
                      const UnitDirectory& directory, Layout layout)
     : m_request(request),
       m_directory(directory),
@@ -532,14 +533,14 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
-std::string DisplayPattern(const Request& request, const numbers::DisplaySettings& settings) {
+std::string DisplayPattern(const Request& request, const settings::DisplaySettings& settings) {
   if (request.pattern) return *request.pattern;
   if (!request.decimals && !request.scientific && !request.trailingZeroes)
     return settings.Pattern;
-  numbers::DisplaySettings chosen = settings;
+  settings::DisplaySettings chosen = settings;
   if (request.decimals) chosen.DecimalPlaces = *request.decimals;
-  numbers::BuildDisplayPattern(chosen, request.scientific.value_or(settings.ScientificFlag == 1),
-                               request.trailingZeroes.value_or(settings.TrailingZeroesFlag == 1));
+  settings::BuildDisplayPattern(chosen, request.scientific.value_or(settings.ScientificFlag),
+                               request.trailingZeroes.value_or(settings.TrailingZeroesFlag));
   return chosen.Pattern;
 }
 
@@ -552,7 +553,7 @@ std::string VersionText(std::string_view version) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-Outcome Execute(const Request& request, const numbers::DisplaySettings& settings,
+Outcome Execute(const Request& request, const settings::DisplaySettings& settings,
                 const UnitDirectory& units, std::string_view version) {
   switch (request.action) {
     case Action::List:
@@ -575,7 +576,7 @@ Outcome Execute(const Request& request, const numbers::DisplaySettings& settings
 }
 
 std::variant<Prepared, Outcome> Prepare(std::span<const std::string_view> args,
-                                        const numbers::Environment& environment) {
+                                        const settings::Environment& environment) {
   auto parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return UsageFailure(error->message);
   Prepared prepared{std::move(std::get<Request>(parsed)), {}};
@@ -593,19 +594,19 @@ std::variant<Prepared, Outcome> Prepare(std::span<const std::string_view> args,
                      "--config-dir " + text::Quote(*request.configDir, kShownPath) + ": " +
                          (error ? error.message() : std::string("not a directory"))};
     }
-    file = directory / numbers::kSettingsFileName;
+    file = directory / settings::kSettingsFileName;
   } else {
     // Where the menu-started program saves them; no home to be found, no file.
-    const std::string directory = numbers::UserConfigDirectory(environment);
+    const std::string directory = settings::UserConfigDirectory(environment);
     if (directory.empty()) return prepared;
-    file = std::filesystem::path(directory) / numbers::kSettingsFileName;
+    file = std::filesystem::path(directory) / settings::kSettingsFileName;
   }
-  numbers::LoadDisplaySettings(prepared.settings, file);
+  settings::LoadDisplaySettings(prepared.settings, file);
   return prepared;
 }
 
 Outcome Run(std::span<const std::string_view> args, std::string_view version,
-            const numbers::Environment& environment) {
+            const settings::Environment& environment) {
   auto prepared = Prepare(args, environment);
   if (auto* outcome = std::get_if<Outcome>(&prepared)) return std::move(*outcome);
   const Prepared& ready = std::get<Prepared>(prepared);
@@ -623,7 +624,7 @@ windows do, and prints the text each unit's box shows.
                         it more than once for several, one a line in the order given
   --json                print the quantity, the unit, the input and the results as JSON
   --decimals N          show N decimal places, 0 to )" +
-         std::to_string(numbers::kMaxDecimalPlaces) + R"(
+         std::to_string(settings::kMaxDecimalPlaces) + R"(
   --scientific          show scientific notation (--no-scientific: plain)
   --no-trailing-zeroes  drop trailing zeroes past the first decimal (--trailing-zeroes)
   --pattern PATTERN     show results through a display pattern as settings.qu holds it

@@ -22,8 +22,8 @@
 #include "cli/Arguments.h"
 #include "cli/UnitNames.h"
 #include "converters/ConverterEngine.h"
-#include "numbers/DisplaySettings.h"
-#include "numbers/SettingsDirectory.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsPlace.h"
 
 namespace cli {
 
@@ -41,27 +41,27 @@ struct Outcome {
 // A command line read, with the settings it converts with.
 struct Prepared {
   Request request;
-  numbers::DisplaySettings settings;
+  settings::DisplaySettings settings;
 };
 
 // Reads the command line `args` (after the program's name) and, for a conversion, the
 // settings file: DIR/settings.qu with --config-dir, else settings.qu in the user's
 // configuration directory (never the current directory). What cannot run is an Outcome.
 std::variant<Prepared, Outcome> Prepare(std::span<const std::string_view> args,
-                                        const numbers::Environment& environment);
+                                        const settings::Environment& environment);
 
 // Prepares and runs a command line of one value (VALUE "-" needs Batch.h).
 Outcome Run(std::span<const std::string_view> args, std::string_view version,
-            const numbers::Environment& environment);
+            const settings::Environment& environment);
 
 // Runs a parsed request with `settings` as the settings file gave them; reads no file.
-Outcome Execute(const Request& request, const numbers::DisplaySettings& settings,
+Outcome Execute(const Request& request, const settings::DisplaySettings& settings,
                 const UnitDirectory& units, std::string_view version);
 
 // The display pattern a request converts with: --pattern as given; else the loaded
 // settings with --decimals, --scientific and --no-trailing-zeroes applied, built as the
 // Settings window builds it; else the settings file's pattern unchanged.
-std::string DisplayPattern(const Request& request, const numbers::DisplaySettings& settings);
+std::string DisplayPattern(const Request& request, const settings::DisplaySettings& settings);
 
 // Converts value after value for one request, as one-value runs do, with each unit's
 // names looked up once.
@@ -71,7 +71,7 @@ class Converter {
   // several lines.
   enum class Layout { Lines, OneLine };
 
-  Converter(const Request& request, const numbers::DisplaySettings& settings,
+  Converter(const Request& request, const settings::DisplaySettings& settings,
             const UnitDirectory& directory, Layout layout = Layout::Lines);
 
   // Converts `value` from `unit` (empty: the request's UNIT) and appends the output to

@@ -5,9 +5,12 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/SIPrefixes.h"
+#include "text/Characters.h"
 
 namespace cli {
 namespace {
+
+using text::IsBlank;
 
 // Characters beyond ASCII that unit names are written with, and what they compare as:
 // `to` where letter case is kept, `folded` where it is not.
@@ -33,8 +36,6 @@ constexpr Fold kFolds[] = {
     {"\u22C5", " ", " "},                // ⋅ dot operator
     {"\u00A0", " ", " "},                // no-break space
 };
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // "-" and the blank are one separator; ".", "^" and ":" carry nothing ("in. Hg", "m^2",
 // "Miles:"); the symbols above become their plain forms; letters lose their case unless

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   args.reserve(argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-  auto prepared = cli::Prepare(args, numbers::ProcessEnvironment());
+  auto prepared = cli::Prepare(args, settings::ProcessEnvironment());
   if (auto* outcome = std::get_if<cli::Outcome>(&prepared)) return Finish(std::move(*outcome));
   const cli::Prepared& ready = std::get<cli::Prepared>(prepared);
   const cli::UnitDirectory directory;

@@ -86,7 +86,7 @@ std::string SpokenConversion(const ConverterPanel& panel, const std::vector<std:
 }  // namespace
 
 ConverterWindow::ConverterWindow(const ConverterWindowTable& table,
-                                 const numbers::DisplaySettings& settings, ui::Shell& shell)
+                                 const settings::DisplaySettings& settings, ui::Shell& shell)
     : m_table(table),
       m_settings(settings),
       m_shell(shell),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "converters/ConverterPanel.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "ui/WindowModule.h"
 
 namespace converters {
@@ -16,7 +16,7 @@ namespace converters {
 class ConverterWindow final : public ui::WindowModule {
  public:
   // `table`, `settings` and `shell` outlive the window module.
-  ConverterWindow(const ConverterWindowTable& table, const numbers::DisplaySettings& settings,
+  ConverterWindow(const ConverterWindowTable& table, const settings::DisplaySettings& settings,
                   ui::Shell& shell);
 
   const ui::FormDescription& Description() const override { return m_description; }
@@ -29,7 +29,7 @@ class ConverterWindow final : public ui::WindowModule {
   void BackToMenu();
 
   const ConverterWindowTable& m_table;
-  const numbers::DisplaySettings& m_settings;
+  const settings::DisplaySettings& m_settings;
   ui::Shell& m_shell;
   const ui::FormDescription m_description;
   ui::Form* m_form = nullptr;

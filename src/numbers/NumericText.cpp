@@ -7,6 +7,9 @@
 #include <limits>
 #include <system_error>
 
+#include "text/Characters.h"
+#include "text/NumberScan.h"
+
 namespace numbers {
 
 namespace {
@@ -27,9 +30,6 @@ constexpr std::int64_t kExponentLimit = 100000;
 
 // No pattern, however long, gets more decimal places than this.
 constexpr int kMaxPatternDecimals = 30;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A finite value taken to 15 significant digits: the value is
 // digits[0].digits[1]digits[2]... × 10^exponent. Positions past the stored digits are "0".
@@ -169,22 +169,23 @@ char* AppendDecimals(char* out, const Decimal& d, long firstIndex, const Pattern
 // 0 when the text holds no number (nor an out-of-range text, which reads as a value).
 double ReadNumber(std::string_view text, std::size_t& end) {
   end = 0;
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && IsBlank(text[i])) ++i;
+  std::size_t start = 0;
+  while (start < text.size() && text::IsBlank(text[start])) ++start;
+  text.remove_prefix(start);
 
   // The texts GeneralText writes for values out of range read back as those values.
-  const std::string_view rest = text.substr(i);
-  if (rest.starts_with(kUndefinedText)) return std::numeric_limits<double>::quiet_NaN();
-  if (rest.starts_with(kOverflowText)) return std::numeric_limits<double>::infinity();
-  if (rest.size() > 1 && (rest[0] == '-' || rest[0] == '+') &&
-      rest.substr(1).starts_with(kOverflowText)) {
-    return rest[0] == '-' ? -std::numeric_limits<double>::infinity()
+  if (text.starts_with(kUndefinedText)) return std::numeric_limits<double>::quiet_NaN();
+  if (text.starts_with(kOverflowText)) return std::numeric_limits<double>::infinity();
+  if (text.size() > 1 && (text[0] == '-' || text[0] == '+') &&
+      text.substr(1).starts_with(kOverflowText)) {
+    return text[0] == '-' ? -std::numeric_limits<double>::infinity()
                           : std::numeric_limits<double>::infinity();
   }
 
-  bool negative = false;
-  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  const text::NumberParts number = text::ScanNumber(text);
+  if (number.length == 0) return 0.0;
+  end = start + number.length;
+  const bool negative = number.negative;
 
   // The mantissa is collected as an integer of at most kMaxKeptDigits significant digits
   // times 10^exponent; digits past those only adjust the exponent and a sticky digit.
@@ -192,48 +193,36 @@ double ReadNumber(std::string_view text, std::size_t& end) {
   std::size_t kept = 0;
   std::int64_t exponent = 0;
   bool droppedNonzero = false;
-  const std::size_t mantissaStart = i;
-  // One significant digit: kept while there is room, else only counted in the exponent
-  // (an integer digit) and in the sticky digit.
-  const auto take = [&](char c, int keptWeight, int droppedWeight) {
-    if (kept < kMaxKeptDigits) {
-      buffer[kept++] = c;
-      exponent += keptWeight;
-    } else {
-      exponent += droppedWeight;
-      droppedNonzero |= c != '0';
+  // Keeps the digits text[from, to) while there is room; of the rest, only whether one is
+  // nonzero counts. Returns how many were kept.
+  const auto keep = [&](std::size_t from, std::size_t to) {
+    const std::size_t taken = std::min(to - from, kMaxKeptDigits - kept);
+    text.copy(buffer + kept, taken, from);
+    kept += taken;
+    if (taken < to - from) {
+      const std::string_view dropped = text.substr(from + taken, to - from - taken);
+      droppedNonzero = droppedNonzero || dropped.find_first_not_of('0') != std::string_view::npos;
     }
+    return taken;
   };
-  while (i < n && text[i] == '0') ++i;  // leading zeroes say nothing
-  for (; i < n && IsDigit(text[i]); ++i) take(text[i], 0, 1);
-  bool anyDigit = i > mantissaStart;
-  if (i < n && text[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    if (kept == 0) {  // zeroes right after the point only shift it
-      for (; i < n && text[i] == '0'; ++i) --exponent;
-    }
-    for (; i < n && IsDigit(text[i]); ++i) take(text[i], -1, 0);
-    anyDigit = anyDigit || i > fractionStart;
+  std::size_t i = number.integerBegin;
+  while (i < number.integerEnd && text[i] == '0') ++i;  // leading zeroes say nothing
+  // A dropped integer digit still counts as a power of ten.
+  exponent += static_cast<std::int64_t>(number.integerEnd - i - keep(i, number.integerEnd));
+  i = number.fractionBegin;
+  if (kept == 0) {  // zeroes right after the point only shift it
+    for (; i < number.fractionEnd && text[i] == '0'; ++i) --exponent;
   }
-  if (!anyDigit) return 0.0;
-  end = i;
+  exponent -= static_cast<std::int64_t>(keep(i, number.fractionEnd));
 
   // An exponent counts only with at least one digit; "12E." and "12E-x" read as 12.
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    std::size_t j = i + 1;
-    bool negativeExponent = false;
-    if (j < n && (text[j] == '-' || text[j] == '+')) negativeExponent = text[j++] == '-';
-    if (j < n && IsDigit(text[j])) {
-      std::int64_t written = 0;
-      for (; j < n && IsDigit(text[j]); ++j) {
-        // Saturates far beyond any reachable exponent, well inside std::int64_t even
-        // with a digit count of the text added; the digits are still consumed.
-        if (written < 1'000'000'000'000'000) written = written * 10 + (text[j] - '0');
-      }
-      exponent += negativeExponent ? -written : written;
-      end = j;
-    }
+  std::int64_t written = 0;
+  for (i = number.exponentBegin; i < number.exponentEnd; ++i) {
+    // Saturates far beyond any reachable exponent, well inside std::int64_t even with a
+    // digit count of the text added; the digits are still consumed.
+    if (written < 1'000'000'000'000'000) written = written * 10 + (text[i] - '0');
   }
+  exponent += number.negativeExponent ? -written : written;
 
   const double zero = negative ? -0.0 : 0.0;
   if (kept == 0) return zero;
@@ -268,7 +257,7 @@ std::optional<double> ParseWholeNumber(std::string_view text) {
   std::size_t end = 0;
   const double value = ReadNumber(text, end);
   if (end == 0) return std::nullopt;
-  while (end < text.size() && IsBlank(text[end])) ++end;
+  while (end < text.size() && text::IsBlank(text[end])) ++end;
   if (end != text.size()) return std::nullopt;
   return value;
 }

@@ -27,7 +27,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <string_view>
 
+#include "text/NumberScan.h"
 #include "ui/AccessibleEvents.h"
 #include "ui/ClipboardGuard.h"
 #include "ui/DeviceLines.h"
@@ -274,35 +276,6 @@ QString CutToPasteLimit(QString text) {
 
 namespace {
 
-bool IsDigit(const QString& text, qsizetype i) {
-  return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
-}
-
-bool IsSign(const QString& text, qsizetype i) {
-  return i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-');
-}
-
-// The length of the number that starts at `from`, 0 if none does: an optional sign,
-// digits with an optional point, then an exponent only where digits follow its "E".
-qsizetype NumberLength(const QString& text, qsizetype from) {
-  qsizetype i = from;
-  if (IsSign(text, i)) ++i;
-  qsizetype digits = 0;
-  for (; IsDigit(text, i); ++i) ++digits;
-  if (i < text.size() && text.at(i) == u'.')
-    for (++i; IsDigit(text, i); ++i) ++digits;
-  if (digits == 0) return 0;
-  if (i < text.size() && (text.at(i) == u'E' || text.at(i) == u'e')) {
-    qsizetype exponent = i + 1;
-    if (IsSign(text, exponent)) ++exponent;
-    if (IsDigit(text, exponent)) {
-      while (IsDigit(text, exponent)) ++exponent;
-      i = exponent;
-    }
-  }
-  return i - from;
-}
-
 // A value is a few hundred characters at most; a pasted page is cut short here rather
 // than handed whole to every tooltip and screen-reader query.
 constexpr qsizetype kMostShown = 1024;
@@ -452,9 +425,11 @@ void LineBoxWidget::dropEvent(QDropEvent* event) {
 }
 
 TextSpan NumberAt(const QString& text, qsizetype position) {
+  const std::u16string_view units(QStringView(text).utf16(),
+                                  static_cast<std::size_t>(text.size()));
   TextSpan ending;  // a number that ends at the position, if none starts there
   for (qsizetype i = 0; i < text.size() && i <= position;) {
-    const qsizetype length = NumberLength(text, i);
+    const auto length = static_cast<qsizetype>(text::ScanNumber(units.substr(i)).length);
     if (length == 0) {
       ++i;
       continue;

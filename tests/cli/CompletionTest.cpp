@@ -13,7 +13,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/RunProgram.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(CompletionTest, OffersTheProgramsOwnOptionsAndDecimalPlaces) {
   EXPECT_EQ(options, CompleteSet({"-"})) << "a lone - may start an option too";
 
   std::set<std::string> places;
-  for (int n = 0; n <= numbers::kMaxDecimalPlaces; ++n) places.insert(std::to_string(n));
+  for (int n = 0; n <= settings::kMaxDecimalPlaces; ++n) places.insert(std::to_string(n));
   EXPECT_EQ(places, CompleteSet({"--decimals", ""}));
   EXPECT_EQ((std::set<std::string>{"1", "10"}), CompleteSet({"--decimals", "1"}));
 

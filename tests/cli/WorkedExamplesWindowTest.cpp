@@ -17,7 +17,7 @@
 #include "cli/UnitNames.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "support/TestDoubles.h"
 
 namespace {
@@ -111,9 +111,9 @@ TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
     const ConverterWindowTable& table = example.table();
 
     // The window, freshly opened, the value typed into its box and Enter pressed.
-    numbers::DisplaySettings settings;
+    settings::DisplaySettings settings;
     settings.DecimalPlaces = example.decimals;
-    numbers::BuildDisplayPattern(settings, false, true);
+    settings::BuildDisplayPattern(settings, false, true);
     testing_support::RecordingShell shell;
     converters::ConverterWindow module(table, settings, shell);
     ui::Form form(module.Description());

@@ -19,7 +19,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "support/Deadline.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
@@ -101,7 +101,7 @@ class ConverterWindowTest : public ::testing::Test {
     ProcessDeferred();
   }
 
-  numbers::DisplaySettings settings;
+  settings::DisplaySettings settings;
   testing_support::RecordingShell shell;
   int closed = 0;
 

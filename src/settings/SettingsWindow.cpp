@@ -1,11 +1,13 @@
-#include "numbers/SettingsWindow.h"
+#include "settings/SettingsWindow.h"
 
 #include <string>
 #include <utility>
 
 #include "numbers/NumericText.h"
 
-namespace numbers {
+namespace settings {
+
+using numbers::GeneralText;
 
 namespace {
 
@@ -109,4 +111,4 @@ void SettingsWindow::SaveClicked() {
   if (m_form) m_announcer.Announce("Settings saved");
 }
 
-}  // namespace numbers
+}  // namespace settings

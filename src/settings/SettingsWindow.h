@@ -5,11 +5,12 @@
 
 #include <filesystem>
 
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsFile.h"
 #include "ui/Dialogs.h"
 #include "ui/WindowModule.h"
 
-namespace numbers {
+namespace settings {
 
 class SettingsWindow final : public ui::WindowModule {
  public:
@@ -40,4 +41,4 @@ class SettingsWindow final : public ui::WindowModule {
   ui::Announcer m_announcer;
 };
 
-}  // namespace numbers
+}  // namespace settings

@@ -1,7 +1,7 @@
 // The Settings window through real widgets: keys and clicks on the scroll bar, clicks on
 // the check boxes and buttons, and the bytes of the settings file it writes.
 
-#include "numbers/SettingsWindow.h"
+#include "settings/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/NumericText.h"
+#include "support/SettingsRecords.h"
 #include "support/TestDoubles.h"
 
 namespace {
@@ -132,14 +133,14 @@ class SettingsWindowTest : public ::testing::Test {
     }
   }
 
-  numbers::DisplaySettings& Settings() { return settings; }
+  settings::DisplaySettings& Settings() { return settings; }
 
   // Declared first: the window saves to settings.qu in this directory.
   testing_support::TemporaryCurrentDirectory directory;
   testing_support::RecordingMessageBox messages;
   testing_support::RecordingShell shell;
-  numbers::DisplaySettings settings;
-  numbers::SettingsWindow window{settings, messages, shell};
+  settings::DisplaySettings settings;
+  settings::SettingsWindow window{settings, messages, shell};
   std::unique_ptr<ui::Form> form;
   bool open = false;
 };
@@ -147,15 +148,15 @@ class SettingsWindowTest : public ::testing::Test {
 TEST_F(SettingsWindowTest, OpensShowingPlacesAndStoredFlagsWithoutRebuildingThePattern) {
   struct Case {
     const char* name;
-    numbers::DisplaySettings record;
+    settings::DisplaySettings record;
     const char* shownPlaces;
     bool scientificChecked;
     bool trailingZeroesChecked;
   };
   const Case cases[] = {
       {"Defaults", {}, "5", false, true},
-      {"ZeroPlacesBothFlagsTurned", {"0E-", "#", 0, 1, 0}, "0", true, false},
-      {"TenPlacesPatternDisagreeing", {"0.00", "0", 10, 0, 1}, "10", false, true},
+      {"ZeroPlacesBothFlagsTurned", {"0E-", 0, true, false}, "0", true, false},
+      {"TenPlacesPatternDisagreeing", {"0.00", 10, false, true}, "10", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,31 +215,29 @@ TEST_F(SettingsWindowTest, OkAndSaveSettingsApplyTheChoiceEachInItsOwnWay) {
   struct Case {
     const char* name;
     std::vector<Step> steps;  // the last one presses OK or Save Settings
-    const char* pattern;
-    int decimalPlaces;
-    int scientificFlag;
-    int trailingZeroesFlag;
+    settings::DisplaySettings after;
     const char* file;  // nullptr: no file is written
   };
   const Case cases[] = {
-      {"ThreePlacesWithKeysThenOk", {Step::KeyLeft, Step::KeyLeft, Step::Ok}, "0.000", 3, 0, 1,
-       nullptr},
-      {"ScientificThenOkLeavesTheFlag", {Step::ClickScientific, Step::Ok}, "0.00000E-", 5, 0, 1,
-       nullptr},
-      {"TrailingZeroesOffThenSave", {Step::ClickTrailingZeroes, Step::Save}, "0.0####", 5, 0, 0,
-       "\"0.0####\",5,0,0\r\n"},
+      {"ThreePlacesWithKeysThenOk", {Step::KeyLeft, Step::KeyLeft, Step::Ok},
+       {"0.000", 3, false, true}, nullptr},
+      {"ScientificThenOkLeavesTheFlag", {Step::ClickScientific, Step::Ok},
+       {"0.00000E-", 5, false, true}, nullptr},
+      {"TrailingZeroesOffThenSave", {Step::ClickTrailingZeroes, Step::Save},
+       {"0.0####", 5, false, false}, "\"0.0####\",5,0,0\r\n"},
       {"ZeroPlacesThenSave",
        {Step::KeyLeft, Step::KeyLeft, Step::TroughLeft, Step::SubArrow, Step::KeyLeft,
         Step::Save},
-       "0", 0, 0, 1, "\"0\",0,0,1\r\n"},
+       {"0", 0, false, true}, "\"0\",0,0,1\r\n"},
       {"SevenPlacesWithClicksAndScientificThenSave",
-       {Step::AddArrow, Step::TroughRight, Step::ClickScientific, Step::Save}, "0.0000000E-", 7,
-       1, 1, "\"0.0000000E-\",7,1,1\r\n"},
-      {"EnterWithTheScrollBarFocusedSaves", {Step::EnterOnScrollBar}, kDefaultPattern, 5, 0, 1,
-       "\"0.00000\",5,0,1\r\n"},
-      {"TypedNineIsNotReadByOk", {Step::TypeNine, Step::Ok}, kDefaultPattern, 5, 0, 1, nullptr},
+       {Step::AddArrow, Step::TroughRight, Step::ClickScientific, Step::Save},
+       {"0.0000000E-", 7, true, true}, "\"0.0000000E-\",7,1,1\r\n"},
+      {"EnterWithTheScrollBarFocusedSaves", {Step::EnterOnScrollBar},
+       {kDefaultPattern, 5, false, true}, "\"0.00000\",5,0,1\r\n"},
+      {"TypedNineIsNotReadByOk", {Step::TypeNine, Step::Ok}, {kDefaultPattern, 5, false, true},
+       nullptr},
       {"TypedNineIsOverwrittenByTheScrollBar", {Step::TypeNine, Step::KeyRight, Step::Ok},
-       "0.000000", 6, 0, 1, nullptr},
+       {"0.000000", 6, false, true}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,8 +252,8 @@ TEST_F(SettingsWindowTest, OkAndSaveSettingsApplyTheChoiceEachInItsOwnWay) {
         EXPECT_EQ(Decimal()->text().toStdString(), numbers::GeneralText(Settings().DecimalPlaces));
       }
       EXPECT_EQ(Settings().Pattern, kDefaultPattern) << "before the button";
-      EXPECT_EQ(Settings().ScientificFlag, 0);
-      EXPECT_EQ(Settings().TrailingZeroesFlag, 1);
+      EXPECT_FALSE(Settings().ScientificFlag);
+      EXPECT_TRUE(Settings().TrailingZeroesFlag);
       EXPECT_FALSE(fs::exists("settings.qu"));
     }
     const int shownPlaces = Bar()->value();
@@ -264,10 +263,7 @@ TEST_F(SettingsWindowTest, OkAndSaveSettingsApplyTheChoiceEachInItsOwnWay) {
     const Step last = c.steps.back();
     Do(last);
 
-    EXPECT_EQ(Settings().Pattern, c.pattern);
-    EXPECT_EQ(Settings().DecimalPlaces, c.decimalPlaces);
-    EXPECT_EQ(Settings().ScientificFlag, c.scientificFlag);
-    EXPECT_EQ(Settings().TrailingZeroesFlag, c.trailingZeroesFlag);
+    EXPECT_EQ(Settings(), c.after);
     if (c.file) {
       EXPECT_EQ(ReadFile("settings.qu"), c.file);
     } else {
@@ -382,10 +378,7 @@ TEST_F(SettingsWindowTest, AFailedSaveSaysWhyAndKeepsTheChoiceInMemory) {
     names.push_back(entry.path().filename().string());
   EXPECT_THAT(names, ::testing::ElementsAre("settings.qu")) << "no temporary left behind";
 
-  EXPECT_EQ(Settings().Pattern, "0.0#####");
-  EXPECT_EQ(Settings().DecimalPlaces, 6);
-  EXPECT_EQ(Settings().TrailingZeroesFlag, 0);
-  EXPECT_EQ(Settings().ScientificFlag, 0);
+  EXPECT_EQ(Settings(), settings::DisplaySettings({"0.0#####", 6, false, false}));
   EXPECT_TRUE(open);
   EXPECT_TRUE(form->Widget()->isVisible());
   EXPECT_EQ(shell.mainMenuOpened, 0);

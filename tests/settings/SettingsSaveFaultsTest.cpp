@@ -45,10 +45,11 @@
 
 #include <gtest/gtest.h>
 
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsFile.h"
 #include "support/Files.h"
 
-namespace numbers {
+namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,13 +58,14 @@ using testing_support::WriteFile;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kPrevious = "\"0.00\",2,0,1\r\n";
+const DisplaySettings kPreviousRecord{"0.00", 2, false, true};  // what kPrevious loads as
 
 // What the user chose in the Settings window before pressing Save Settings.
 DisplaySettings Chosen() {
   DisplaySettings s;
   s.DecimalPlaces = 3;
-  s.ScientificFlag = 1;
-  s.TrailingZeroesFlag = 0;
+  s.ScientificFlag = true;
+  s.TrailingZeroesFlag = false;
   BuildDisplayPattern(s, true, false);  // "0.0##E-"
   return s;
 }
@@ -270,8 +272,7 @@ void CheckFailedSave(Verdict& verdict, const Snapshot& before, const SaveResult&
   if (before.count("settings.qu") && before.at("settings.qu") == kPrevious) {
     DisplaySettings loaded;
     LoadDisplaySettings(loaded);
-    verdict.Check(loaded.Pattern == "0.00" && loaded.DecimalPlaces == 2,
-                  "the file no longer loads as the previous settings");
+    verdict.Check(loaded == kPreviousRecord, "the file no longer loads as the previous settings");
   }
 }
 
@@ -672,4 +673,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsSaveCasesTest, ::testing::ValuesIn(kCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace numbers
+}  // namespace settings
