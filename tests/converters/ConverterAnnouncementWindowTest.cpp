@@ -12,7 +12,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
-#include "numbers/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 
@@ -47,7 +47,7 @@ class ConverterAnnouncementTest : public ::testing::Test {
 
   std::string Told() { return testing_support::Announced(Find(*m_form, "Announcer")); }
 
-  numbers::DisplaySettings m_settings;
+  settings::DisplaySettings m_settings;
   testing_support::RecordingShell m_shell;
   std::unique_ptr<converters::ConverterWindow> m_window;
   std::unique_ptr<ui::Form> m_form;

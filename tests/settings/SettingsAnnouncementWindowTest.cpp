@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "numbers/DisplaySettings.h"
-#include "numbers/SettingsWindow.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsWindow.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 
@@ -40,10 +40,10 @@ class SettingsAnnouncementTest : public ::testing::Test {
   std::string Told() { return testing_support::Announced(Find(*m_form, "Announcer")); }
 
   testing_support::TemporaryCurrentDirectory m_directory;
-  numbers::DisplaySettings m_settings;
+  settings::DisplaySettings m_settings;
   testing_support::RecordingMessageBox m_messages;
   testing_support::RecordingShell m_shell;
-  numbers::SettingsWindow m_window{m_settings, m_messages, m_shell};
+  settings::SettingsWindow m_window{m_settings, m_messages, m_shell};
   std::unique_ptr<ui::Form> m_form;
   bool m_open = false;
 };
