@@ -66,8 +66,8 @@ void SettingsWindow::Build(ui::Form& form) {
   // Load. Moving the scroll bar away from its design position runs its change handler,
   // which stores the same number back.
   m_scrollBar.SetValue(m_settings.DecimalPlaces);
-  m_scientific.SetValue(m_settings.ScientificFlag);
-  m_trailingZeroes.SetValue(m_settings.TrailingZeroesFlag);
+  m_scientific.SetValue(m_settings.ScientificFlag ? 1 : 0);
+  m_trailingZeroes.SetValue(m_settings.TrailingZeroesFlag ? 1 : 0);
   m_decimal.SetText(GeneralText(m_settings.DecimalPlaces));
   m_decimal.SetDescription("set with the scroll bar");
   m_announcer = form.AddAnnouncer("Announcer");
@@ -97,10 +97,9 @@ void SettingsWindow::OkClicked() {
 }
 
 void SettingsWindow::SaveClicked() {
-  m_settings.ScientificFlag = m_scientific.Value();
-  m_settings.TrailingZeroesFlag = m_trailingZeroes.Value();
-  BuildDisplayPattern(m_settings, m_settings.ScientificFlag == 1,
-                      m_settings.TrailingZeroesFlag == 1);
+  m_settings.ScientificFlag = m_scientific.Value() == 1;
+  m_settings.TrailingZeroesFlag = m_trailingZeroes.Value() == 1;
+  BuildDisplayPattern(m_settings, m_settings.ScientificFlag, m_settings.TrailingZeroesFlag);
   const SaveResult result = SaveDisplaySettings(m_settings, m_file);
   if (!result.ok) {
     // The choice stays in force for the run; only the file is behind.
