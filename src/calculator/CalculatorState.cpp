@@ -192,6 +192,9 @@ std::optional<CalculatorMessage> CalculatorState::ApplyPendingOperator() {
   return std::nullopt;
 }
 
+// "%" has two halves: the key itself, here, shows the readout divided by 100 and leaves
+// "%" pending; the pending "%" then multiplies the first operand by the next number, like
+// "*", when the next operator key applies it (ApplyPendingOperator above).
 KeyResult CalculatorState::Percent() {
   KeyResult result;
   const double x = numbers::ParseNumber(m_readout);
