@@ -16,6 +16,7 @@
 #include "app/WindowRegistry.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
+#include "text/Captions.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -327,12 +328,12 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
     QWidget* window = FormOf(w.id).Widget();
     for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
       const std::string caption = button->Caption().toStdString();
-      std::string expected = ui::AccessibleNameFromCaption(caption);
+      std::string expected = text::NameFromCaption(caption);
       if (expected == "p") expected = "π";
       EXPECT_EQ(AccessibleName(button), expected) << caption;
     }
     for (auto* check : window->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
-      EXPECT_EQ(AccessibleName(check), ui::AccessibleNameFromCaption(check->text().toStdString()));
+      EXPECT_EQ(AccessibleName(check), text::NameFromCaption(check->text().toStdString()));
     for (auto* box : window->findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly))
       EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
     for (auto* box : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
