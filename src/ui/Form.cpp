@@ -138,6 +138,10 @@ constexpr int kTitleBar = 22;
 
 }  // namespace
 
+std::string_view AccessibleWindowName(const FormDescription& description) {
+  return description.caption.empty() ? kProgramTitle : description.caption;
+}
+
 Form::Form(const FormDescription& description)
     : m_widget(new FormWidget({.outer = TwipsToPixels(description.frame),
                                .fixedSize = description.kind != FrameKind::Sizable,
@@ -148,7 +152,7 @@ Form::Form(const FormDescription& description)
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
-  m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
+  m_widget->setAccessibleName(Q(AccessibleWindowName(description)));
   m_widget->SetBackgroundColor(ToColor(description.background));
   // It paints every pixel of itself: the toolkit need not clear it first.
   m_widget->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -79,6 +79,10 @@ struct FormDescription {
   Rgb background = kTeal;
 };
 
+// What a screen reader calls the window: its caption, or the program's name where it has
+// none.
+std::string_view AccessibleWindowName(const FormDescription& description);
+
 class Button {
  public:
   Button() = default;
