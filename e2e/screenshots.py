@@ -9,8 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-from driver import Program, press, type_text, wait_until
-from steps import CALCULATOR, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN
+from driver import Program, wait_until
+from steps import CALCULATOR, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN, enter
 
 
 def grab(window, path):
@@ -54,11 +54,7 @@ def main():
 
         menu.button("Length").click()
         length = program.window(LENGTH)
-        miles = length.box("Miles")
-        miles.focus()
-        type_text("1")
-        miles.wait_text("1")
-        press("Return")
+        miles = enter(length, "Miles", "1")
         length.box("Feet").wait_text("5280.00000")
         # The caret would blink in the box that has the focus; put the focus on a button.
         length.button("Clear").accessible.get_component_iface().grab_focus()

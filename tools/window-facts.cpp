@@ -9,22 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "WholeFile.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "text/Json.h"
+#include "ui/Dialogs.h"
 
 namespace {
-
-// Only the descriptions are read: no window is built, so neither is ever used.
-class NoMessageBox final : public ui::MessageBox {
- public:
-  void Show(std::string_view, ui::MessageStyle, std::string_view) override {}
-};
-class NoClipboard final : public ui::Clipboard {
- public:
-  void SetText(std::string_view) override {}
-  std::string Text() const override { return {}; }
-};
 
 std::string_view KindName(ui::FrameKind kind) {
   switch (kind) {
@@ -66,15 +57,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window-facts OUT.json\n");
     return 2;
   }
-  NoMessageBox messages;
-  NoClipboard clipboard;
-  app::WindowRegistry registry({messages, clipboard, {}});
+  // Only the descriptions are read: no window is built, and no service is ever used.
+  app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(), {}});
   const std::string out = Facts(registry);
 
-  std::FILE* file = std::fopen(argv[1], "wb");
-  bool written = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (!written) {
+  if (!tools::WriteWholeFile(argv[1], out)) {
     std::fprintf(stderr, "window-facts: cannot write '%s'\n", argv[1]);
     return 1;
   }
