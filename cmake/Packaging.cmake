@@ -8,7 +8,8 @@ include(GNUInstallDirs)
 
 set(QUANTORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quantora)
 
-# The changelog's newest entry names the maintainer; its versions are its own history.
+# The changelog's newest entry is this release: it names the version and the maintainer.
+# An older entry, once there is one, keeps the version it was written for.
 set(changelog ${PROJECT_BINARY_DIR}/debian/changelog)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${changelog} @ONLY)
 # The copyright file names the upstream source when the distributor has said where it is.

@@ -1,6 +1,7 @@
 """Takes the README's screenshots of the real program: the main menu, the Length window
 after a conversion, the calculator after a calculation and the Settings window. Run
-through scripts/screenshots, which provides the private X server."""
+through scripts/screenshots, which provides the private X server and names the windows'
+facts (e2e/facts.py)."""
 
 import argparse
 import os
@@ -8,7 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-from driver import Program, press, type_text, wait_until
+from driver import Program, wait_until
+from steps import CALCULATOR, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN, enter
 
 
 def grab(window, path):
@@ -45,42 +47,38 @@ def main():
     cwd = tempfile.mkdtemp(prefix="cwd.", dir=os.environ.get("E2E_WORK"))
     program = Program(args.binary, cwd)
     try:
-        program.window("Quantora").button("OK").click()
-        menu = program.window("Quantora - Main Menu")
-        program.wait_closed("Quantora")
+        program.window(START_SCREEN).button("OK").click()
+        menu = program.window(MAIN_MENU)
+        program.wait_closed(START_SCREEN)
         grab(menu, os.path.join(args.out, "main-menu.png"))
 
         menu.button("Length").click()
-        length = program.window("Quantora - Units of Length")
-        miles = length.box("Miles")
-        miles.focus()
-        type_text("1")
-        miles.wait_text("1")
-        press("Return")
+        length = program.window(LENGTH)
+        miles = enter(length, "Miles", "1")
         length.box("Feet").wait_text("5280.00000")
         # The caret would blink in the box that has the focus; put the focus on a button.
         length.button("Clear").accessible.get_component_iface().grab_focus()
         program.wait("the focus to leave the Miles box", lambda: not miles.focused())
         grab(length, os.path.join(args.out, "length.png"))
         length.button("Menu").click()
-        program.wait_closed("Quantora - Units of Length")
+        program.wait_closed(LENGTH)
 
-        program.window("Quantora - Main Menu").button("Calculator").click()
-        calculator = program.window("Calculator")
+        program.window(MAIN_MENU).button("Calculator").click()
+        calculator = program.window(CALCULATOR)
         readout = calculator.described("Readout")
         for key in ("1", "2", ".", "5", "*", "4", "="):
             calculator.button(key).click()
         readout.wait_text("50.")
         grab(calculator, os.path.join(args.out, "calculator.png"))
         calculator.button("OK").click()
-        program.wait_closed("Calculator")
+        program.wait_closed(CALCULATOR)
 
-        program.window("Quantora - Main Menu").button("Settings").click()
-        settings = program.window("Quantora - Settings")
+        program.window(MAIN_MENU).button("Settings").click()
+        settings = program.window(SETTINGS)
         settings.box("Decimal places number").wait_text("5")
         grab(settings, os.path.join(args.out, "settings.png"))
         settings.button("OK").click()
-        program.window("Quantora - Main Menu").button("Quit").click()
+        program.window(MAIN_MENU).button("Quit").click()
         program.wait_exit()
     finally:
         program.stop()

@@ -1,6 +1,7 @@
-"""What the end-to-end tests share: the program's captions, a run of the program in a
-fresh working directory, and the steps a user takes (to the main menu, open a window,
-type into a box and press Enter, the clipboard, the settings file)."""
+"""What the end-to-end tests share: the captions of the windows they use most (from
+e2e/facts.py), a run of the program in a fresh working directory, and the steps a user
+takes (to the main menu, open a window, type into a box and press Enter, the clipboard,
+the settings file)."""
 
 import os
 import subprocess
@@ -12,16 +13,17 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 from driver import Failure, Program, _descendants, press, type_text, wait_until  # noqa: E402
+from facts import caption  # noqa: E402
 
-START_SCREEN = "Quantora"
-MAIN_MENU = "Quantora - Main Menu"
-LENGTH = "Quantora - Units of Length"
-TEMPERATURE = "Quantora - Units of Temperature"
-CALCULATOR = "Calculator"
-SETTINGS = "Quantora - Settings"
-VELOCITY = "Quantora - Units of Velocity"
-HELP = "Quantora - Help"
-INFO = "Quantora - Info"
+START_SCREEN = caption("Form8")
+MAIN_MENU = caption("Form1")
+LENGTH = caption("Form2")
+TEMPERATURE = caption("Form11")
+CALCULATOR = caption("form9")
+SETTINGS = caption("Form7")
+VELOCITY = caption("Form12")
+HELP = caption("Form16")
+INFO = caption("Form3")
 
 MENU_BUTTONS = ["Length", "Mass", "Time", "Volume", "Area", "Temperature", "Velocity",
                 "Energy & Power", "Pressure", "Help", "Calculator", "SI Prefixes", "Info",

@@ -10,16 +10,15 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 from driver import DEFAULT_TIMEOUT, Failure, _descendants, press, type_text  # noqa: E402
-from steps import (CALCULATOR, LENGTH, MAIN_MENU, SETTINGS, enter, expect_equal,  # noqa: E402
-                   open_window, to_main_menu)
+from facts import caption  # noqa: E402
+from steps import (CALCULATOR, LENGTH, MAIN_MENU, SETTINGS, TEMPERATURE, VELOCITY,  # noqa: E402
+                   enter, expect_equal, open_window, to_main_menu)
 
-CONVERTERS = [("Length", LENGTH), ("Mass", "Quantora - Units of Mass"),
-              ("Time", "Quantora - Units of Time"), ("Volume", "Quantora - Units of Volume"),
-              ("Area", "Quantora - Units of Area"),
-              ("Temperature", "Quantora - Units of Temperature"),
-              ("Velocity", "Quantora - Units of Velocity"),
-              ("Energy & Power", "Quantora - Units of Power"),
-              ("Pressure", "Quantora - Units of Pressure")]
+# The main menu's button and the window it opens.
+CONVERTERS = [("Length", LENGTH), ("Mass", caption("Form5")), ("Time", caption("Form10")),
+              ("Volume", caption("Form4")), ("Area", caption("Form6")),
+              ("Temperature", TEMPERATURE), ("Velocity", VELOCITY),
+              ("Energy & Power", caption("Form14")), ("Pressure", caption("Form15"))]
 
 
 def notification_of(window):
@@ -39,14 +38,12 @@ def leave(window, program):
 def test_names_read_without_the_blanks_that_only_wrap_captions(run):
     program = run.start()
     menu = to_main_menu(program)
-    velocity = open_window(program, menu, "Velocity", "Quantora - Units of Velocity")
+    velocity = open_window(program, menu, "Velocity", VELOCITY)
     velocity.box("Centimeters/Second")
     velocity.control("Centimeters/Second:", "label")
-    energy = open_window(program, leave(velocity, program), "Energy & Power",
-                         "Quantora - Units of Power")
+    energy = open_window(program, leave(velocity, program), "Energy & Power", caption("Form14"))
     energy.box("Kilowatt-hours")
-    pressure = open_window(program, leave(energy, program), "Pressure",
-                           "Quantora - Units of Pressure")
+    pressure = open_window(program, leave(energy, program), "Pressure", caption("Form15"))
     pressure.box("Pound/square inch")
     pressure.box("Dyne/square cm")
     # A "-" that stands alone keeps its blanks.

@@ -8,7 +8,8 @@ import Xlib.error
 from Xlib import X, Xatom
 
 from driver import Failure, press, program_windows, wait_until
-from steps import MENU_BUTTONS, START_SCREEN
+from facts import caption
+from steps import MAIN_MENU, MENU_BUTTONS, SETTINGS, START_SCREEN
 from test_desktops import Shot
 
 DPIS = (96, 120, 144)
@@ -45,7 +46,7 @@ def shown(program, dpi, button):
     X server's."""
     window_named(program.process.pid, START_SCREEN, focused=True)
     press("Return")
-    window_named(program.process.pid, "Quantora - Main Menu", focused=True)
+    window_named(program.process.pid, MAIN_MENU, focused=True)
     if button is None:
         return
     for _ in range(MENU_BUTTONS.index(button)):
@@ -105,9 +106,8 @@ def each_dpi(run, button, check):
         try:
             program = run.start()
             shown(program, dpi, button)
-            caption = {None: "Quantora - Main Menu", "Settings": "Quantora - Settings",
-                       "Volume": "Quantora - Units of Volume"}[button]
-            check(Window(window_named(program.process.pid, caption), dpi), dpi)
+            opened = {None: MAIN_MENU, "Settings": SETTINGS, "Volume": caption("Form4")}[button]
+            check(Window(window_named(program.process.pid, opened), dpi), dpi)
             program.stop()
         finally:
             without_dpi(x)

@@ -4,6 +4,7 @@ is; every window says what it is for as it opens. Each check waits, with a deadl
 for the words in what Orca has said since the step began."""
 
 from driver import press, press_with_control, type_text
+from facts import VERSION
 from screen_reader import ScreenReader
 from steps import (CALCULATOR, HELP, LENGTH, MAIN_MENU, SETTINGS, START_SCREEN, clipboard,
                    expect_equal, settings_file, tab_to)
@@ -29,7 +30,7 @@ def open_by_keys(orca, program, button, caption):
 def test_start_screen_says_the_version_as_it_opens(run):
     orca, program = start_with_orca(run)
     program.window(START_SCREEN)
-    orca.wait_for("Quantora dialog", "Version 1.5", "by the Quantora developers",
+    orca.wait_for(START_SCREEN + " dialog", "Version " + VERSION, "by the Quantora developers",
                   "OK push button", program=program)
 
 

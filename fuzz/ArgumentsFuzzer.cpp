@@ -17,6 +17,7 @@
 #include "cli/Arguments.h"
 #include "cli/ConvertCommand.h"
 #include "cli/UnitNames.h"
+#include "text/Captions.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (units.size() != 1) Fail("a unit that converted is found once", Describe(args));
     const auto& panel = units.front().unit.Panel();
     cli::Request one = request;
-    one.to = {cli::UnitCaption(panel.units[panel.Size() - 1].caption)};
+    one.to = {text::NameFromCaption(panel.units[panel.Size() - 1].caption)};
     const cli::Outcome single = cli::Execute(one, settings::DisplaySettings{}, directory, "1.0");
     const std::string_view shown = LastText(outcome.out);
     if (single.out != std::string(shown) + "\n")

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "WholeFile.h"
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: icon-pixels OUT.cpp SIZE=PICTURE.png...\n");
@@ -50,9 +52,7 @@ int main(int argc, char** argv) {
   for (int size : sizes) out += "kPixels" + std::to_string(size) + ", ";
   out += "};\n\n}  // namespace ui::icon_pixels\n";
 
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (file == nullptr || std::fwrite(out.data(), 1, out.size(), file) != out.size() ||
-      std::fclose(file) != 0) {
+  if (!tools::WriteWholeFile(argv[1], out)) {
     std::fprintf(stderr, "icon-pixels: cannot write '%s'\n", argv[1]);
     return 1;
   }

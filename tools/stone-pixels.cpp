@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "WholeFile.h"
 #include "app/StonePicture.h"
 
 int main(int argc, char** argv) {
@@ -32,9 +33,7 @@ int main(int argc, char** argv) {
   }
   out += "\n};\n\n}  // namespace app::stone_pixels\n";
 
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (file == nullptr || std::fwrite(out.data(), 1, out.size(), file) != out.size() ||
-      std::fclose(file) != 0) {
+  if (!tools::WriteWholeFile(argv[1], out)) {
     std::fprintf(stderr, "stone-pixels: cannot write '%s'\n", argv[1]);
     return 1;
   }

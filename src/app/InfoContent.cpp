@@ -10,7 +10,6 @@ namespace app {
 namespace {
 
 const ui::FontSpec kLogoFont{"Arial Rounded MT Bold", 48, true};
-constexpr std::string_view kName = "Quantora";
 constexpr size_t kLettersOnStone = 1;
 
 }  // namespace
@@ -20,7 +19,7 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
   // The opening letter keeps to the right of its square, so that it stands as close to
   // the rest of the name as the square allows.
   const std::string onStone = "<p align=\"right\">" +
-                              std::string(kName.substr(0, kLettersOnStone)) + "</p>";
+                              std::string(quantora::kName.substr(0, kLettersOnStone)) + "</p>";
   // The name is set in two labels but read as one word: the first says it all, and the
   // second is not met on its own.
   form.AddLabel("Label1", onStone, places.logoSquare,
@@ -29,8 +28,8 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
                  .wordWrap = true,
                  .richText = true,
                  .accessibleDescription = "Quantora logo",
-                 .accessibleName = std::string(kName)});
-  form.AddLabel("Label2", kName.substr(kLettersOnStone), places.logoRest,
+                 .accessibleName = std::string(quantora::kName)});
+  form.AddLabel("Label2", quantora::kName.substr(kLettersOnStone), places.logoRest,
                 {.font = kLogoFont, .wordWrap = false, .readByAnother = true});
   // The version and the byline are read together, by the version's label: a screen
   // reader reading a window's texts as a dialog's leaves out a text of two words.

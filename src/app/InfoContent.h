@@ -18,7 +18,8 @@ struct ProductLabelPlaces {
   geometry::TwipsRect byline;
 };
 
-// The stone picture, the logo reading «Quantora», "Version 1.5" and the byline.
+// The stone picture, the logo reading «Quantora», "Version " and the program's version,
+// and the byline.
 void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places);
 
 const std::string& HelpTextHtml();

@@ -32,6 +32,8 @@ class WindowRegistry final : public ui::Shell {
   void Close(WindowId id);
   bool IsOpen(WindowId id) const;
   ui::Form* FormOf(WindowId id) const;
+  // The window's object name, caption and frame, as its module gives them; builds nothing.
+  const ui::FormDescription& Description(WindowId id) { return Module(id).Description(); }
 
   void OpenMainMenu() override { Open(WindowId::MainMenu); }
   // All windows disappear at once; nothing is saved.

@@ -146,8 +146,10 @@ int main(int argc, char** argv) {
   int qtArgumentCount = static_cast<int>(qtArguments.size()) - 1;
 
   QApplication application(qtArgumentCount, qtArguments.data());
-  QApplication::setApplicationName(QStringLiteral("Quantora"));
-  QApplication::setOrganizationName(QStringLiteral("Quantora"));
+  const QString name = QString::fromLatin1(quantora::kName.data(),
+                                           static_cast<qsizetype>(quantora::kName.size()));
+  QApplication::setApplicationName(name);
+  QApplication::setOrganizationName(name);
   QApplication::setApplicationVersion(QString::fromLatin1(
       quantora::kVersion.data(), static_cast<qsizetype>(quantora::kVersion.size())));
   QApplication::setDesktopFileName(QString::fromLatin1(

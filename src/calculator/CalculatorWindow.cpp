@@ -10,6 +10,9 @@
 namespace calculator {
 namespace {
 
+// The title bar's, and that of the messages the calculator itself shows.
+constexpr std::string_view kCaption = "Calculator";
+
 enum class KeyFont { Window, Symbol, Italic };
 
 struct KeyControl {
@@ -79,14 +82,14 @@ ui::FontSpec FontOf(KeyFont font) {
 void ShowMessage(ui::MessageBox& box, CalculatorMessage message) {
   switch (message) {
     case CalculatorMessage::DivideByZero:
-      box.Show("Can't divide by zero", ui::MessageStyle::Exclamation, "Calculator");
+      box.Show("Can't divide by zero", ui::MessageStyle::Exclamation, kCaption);
       return;
     case CalculatorMessage::SquareRootOfNegative:
       box.Show("Can't take square root of a negative number", ui::MessageStyle::Plain,
                ui::kProgramTitle);
       return;
     case CalculatorMessage::OutOfRange:
-      box.Show("Number out of range", ui::MessageStyle::Exclamation, "Calculator");
+      box.Show("Number out of range", ui::MessageStyle::Exclamation, kCaption);
       return;
   }
 }
@@ -117,7 +120,7 @@ CalculatorWindow::CalculatorWindow(ui::MessageBox& messages, ui::Clipboard& clip
 
 const ui::FormDescription& CalculatorWindow::Description() const {
   static constexpr ui::FormDescription description{.name = "form9",
-                                                   .caption = "Calculator",
+                                                   .caption = kCaption,
                                                    .frame = {3768, 732, 3828, 4560},
                                                    .kind = ui::FrameKind::FixedSingle,
                                                    .controlBox = true,

@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "text/Characters.h"
+#include "text/Json.h"
 
 namespace cli {
 namespace {
 
 using text::IsBlank;
+using text::JsonString;
 
 // Output is written in blocks of this size.
 constexpr std::size_t kBlock = 64 * 1024;

@@ -10,10 +10,16 @@
 #include "converters/SIPrefixes.h"
 #include "numbers/NumericText.h"
 #include "settings/SettingsFile.h"
+#include "text/Captions.h"
+#include "text/Json.h"
 #include "text/TerminalText.h"
 
 namespace cli {
 namespace {
+
+using text::AppendJsonString;
+using text::JsonString;
+using text::NameFromCaption;
 
 constexpr std::size_t kSuggestions = 4;
 // A path is shown whole unless it is absurdly long.
@@ -28,7 +34,7 @@ std::string Describe(const NamedUnit& unit) {
   if (unit.Prefixed())
     return std::string(unit.symbol) + " (" + std::string(unit.word) + ", " +
            std::string(unit.unit.Quantity()) + ")";
-  return UnitCaption(unit.unit.Rule().caption) + " (" + std::string(unit.unit.Quantity()) + ")";
+  return NameFromCaption(unit.unit.Rule().caption) + " (" + std::string(unit.unit.Quantity()) + ")";
 }
 
 std::string DescribeAll(const std::vector<NamedUnit>& units, std::string_view lastJoin) {
@@ -47,7 +53,7 @@ std::string DescribeSuggestions(const std::vector<NameSuggestion>& names) {
     if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
     const NamedUnit& unit = names[i].unit;
     const std::string full =
-        unit.Prefixed() ? std::string(unit.word) : UnitCaption(unit.unit.Rule().caption);
+        unit.Prefixed() ? std::string(unit.word) : NameFromCaption(unit.unit.Rule().caption);
     text += text::Quote(names[i].name) + " (";
     if (names[i].name != full) text += full + ", ";
     text += std::string(unit.unit.Quantity()) + ")";
@@ -91,25 +97,6 @@ std::string ExactText(double value) {
 // ---------------------------------------------------------------------------------------
 // Output
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // The shortest text that reads back as `value`; JSON has no infinities.
 void AppendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
@@ -148,11 +135,11 @@ void AppendTable(std::string& out, const NamedUnit& source, std::string_view inp
   std::size_t captionWidth = 0;
   std::size_t integerWidth = 0;
   for (std::size_t j = 0; j < panel.Size(); ++j) {
-    captionWidth = std::max(captionWidth, UnitCaption(panel.units[j].caption).size());
+    captionWidth = std::max(captionWidth, NameFromCaption(panel.units[j].caption).size());
     integerWidth = std::max(integerWidth, IntegerWidth(texts[j]));
   }
   for (std::size_t j = 0; j < panel.Size(); ++j) {
-    const std::string caption = UnitCaption(panel.units[j].caption);
+    const std::string caption = NameFromCaption(panel.units[j].caption);
     out += "  ";
     out += caption;
     out.append(captionWidth - caption.size() + 2 + integerWidth - IntegerWidth(texts[j]), ' ');
@@ -227,7 +214,7 @@ std::vector<std::string_view> PrefixableSymbols(const UnitDirectory& directory) 
 std::string RenderList(const UnitDirectory& directory) {
   std::size_t width = 0;
   for (const UnitRef& unit : directory.Units())
-    width = std::max(width, UnitCaption(unit.Rule().caption).size());
+    width = std::max(width, NameFromCaption(unit.Rule().caption).size());
   std::string out;
   const UnitRef* previous = nullptr;
   for (const UnitRef& unit : directory.Units()) {
@@ -237,7 +224,7 @@ std::string RenderList(const UnitDirectory& directory) {
       out += '\n';
     }
     previous = &unit;
-    const std::string caption = UnitCaption(unit.Rule().caption);
+    const std::string caption = NameFromCaption(unit.Rule().caption);
     std::string line = "  " + caption;
     const std::vector<std::string_view> names = ListedNames(unit.Rule());
     if (!names.empty()) {
@@ -298,7 +285,7 @@ std::string RenderListJson(const UnitDirectory& directory) {
     }
     previous = &unit;
     const converters::UnitRule& rule = unit.Rule();
-    out += "\n    {\"unit\": " + JsonString(UnitCaption(rule.caption)) +
+    out += "\n    {\"unit\": " + JsonString(NameFromCaption(rule.caption)) +
            ", \"names\": " + list(ListedNames(rule)) +
            ", \"symbols\": " + list(SplitList(rule.symbols));
     if (!rule.prefixable.symbols.empty()) {
@@ -481,7 +468,7 @@ int Converter::Convert(std::string_view value, std::string_view unit, std::strin
     if (m_request.json) {
       std::vector<std::string> captions;
       for (std::size_t j = 0; j < panel.Size(); ++j)
-        captions.push_back(UnitCaption(panel.units[j].caption));
+        captions.push_back(NameFromCaption(panel.units[j].caption));
       std::vector<JsonResult> results;
       for (std::size_t j = 0; j < panel.Size(); ++j)
         results.push_back({captions[j], texts[j], values[j]});
@@ -490,7 +477,7 @@ int Converter::Convert(std::string_view value, std::string_view unit, std::strin
       AppendTable(out, source, input(), texts);
     }
     for (std::size_t j = 0; j < panel.Size(); ++j)
-      if (!std::isfinite(values[j])) beyond.push_back(UnitCaption(panel.units[j].caption));
+      if (!std::isfinite(values[j])) beyond.push_back(NameFromCaption(panel.units[j].caption));
   } else {
     std::vector<converters::BoxResult>& boxes = m_boxes;
     boxes.resize(resolved.boxes.size());
@@ -526,12 +513,6 @@ int Converter::Convert(std::string_view value, std::string_view unit, std::strin
 }
 
 // ---------------------------------------------------------------------------------------
-
-std::string JsonString(std::string_view text) {
-  std::string out;
-  AppendJsonString(out, text);
-  return out;
-}
 
 std::string DisplayPattern(const Request& request, const settings::DisplaySettings& settings) {
   if (request.pattern) return *request.pattern;

@@ -101,9 +101,6 @@ class Converter {
   std::vector<converters::BoxResult> m_boxes;  // kept from value to value
 };
 
-// `text` as a JSON string, in double quotes.
-std::string JsonString(std::string_view text);
-
 std::string HelpText();
 std::string VersionText(std::string_view version);
 

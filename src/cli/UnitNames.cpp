@@ -5,12 +5,14 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/SIPrefixes.h"
+#include "text/Captions.h"
 #include "text/Characters.h"
 
 namespace cli {
 namespace {
 
 using text::IsBlank;
+using text::NameFromCaption;
 
 // Characters beyond ASCII that unit names are written with, and what they compare as:
 // `to` where letter case is kept, `folded` where it is not.
@@ -149,26 +151,8 @@ std::string FoldKey(std::string_view key) {
 
 }  // namespace
 
-std::string UnitCaption(std::string_view caption) {
-  while (!caption.empty() && (IsBlank(caption.back()) || caption.back() == ':'))
-    caption.remove_suffix(1);
-  std::string out;
-  out.reserve(caption.size());
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    const char c = caption[i];
-    if (IsBlank(c)) {
-      // Blanks fold into one, and none stays after a wrapping "-" or "/".
-      if (out.empty() || out.back() == ' ' || out.back() == '-' || out.back() == '/') continue;
-      out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string UnitName(const NamedUnit& unit) {
-  return unit.Prefixed() ? unit.symbol : UnitCaption(unit.unit.Rule().caption);
+  return unit.Prefixed() ? unit.symbol : NameFromCaption(unit.unit.Rule().caption);
 }
 
 std::vector<std::string_view> SplitList(std::string_view list) {
@@ -415,7 +399,7 @@ std::vector<NameSuggestion> UnitDirectory::Closest(std::string_view name,
   for (const Best& b : best) {
     const NamedUnit unit = Named(*b.name);
     suggestions.push_back(
-        {unit, b.name->listed.empty() ? UnitCaption(unit.unit.Rule().caption) : b.name->listed});
+        {unit, b.name->listed.empty() ? NameFromCaption(unit.unit.Rule().caption) : b.name->listed});
   }
   return suggestions;
 }
@@ -433,7 +417,7 @@ std::vector<std::string> UnitDirectory::AllNames(std::span<const NamedUnit> only
           return o.unit.SamePanel(unit);
         }))
       continue;
-    std::string spelled = name.listed.empty() ? UnitCaption(unit.Rule().caption) : name.listed;
+    std::string spelled = name.listed.empty() ? NameFromCaption(unit.Rule().caption) : name.listed;
     if (seen.insert(spelled).second) names.push_back(std::move(spelled));
   }
   return names;

@@ -52,11 +52,8 @@ struct NamedUnit {
   }
 };
 
-// A unit's caption on one line, without its colon: "Kilowatt- hours:" gives
-// "Kilowatt-hours". A blank after "-" or "/" only marks where the window's label wraps.
-std::string UnitCaption(std::string_view caption);
-
-// How output names a unit: a prefixed unit by its symbol, a box's unit by its caption.
+// How output names a unit: a prefixed unit by its symbol, a box's unit by its caption as
+// the window names its box (text::NameFromCaption).
 std::string UnitName(const NamedUnit& unit);
 
 // The entries of a ", "-separated list, as written there ("inch, in").

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "converters/ConverterEngine.h"
+#include "text/Captions.h"
 #include "ui/Keys.h"
 
 namespace converters {
@@ -66,7 +67,7 @@ std::vector<std::size_t> ReadingOrder(const ConverterPanel& panel) {
 std::string SpokenConversion(const ConverterPanel& panel, const std::vector<std::string>& texts,
                              int source) {
   const auto unit = [&](std::size_t i) {
-    return ui::AccessibleNameFromCaption(panel.units[i].caption);
+    return text::NameFromCaption(panel.units[i].caption);
   };
   std::string spoken = texts[source] + ' ' + unit(source) + '.';
   const char* separator = " ";
@@ -144,7 +145,7 @@ void ConverterWindow::Build(ui::Form& form) {
     for (std::size_t i : ReadingOrder(panel)) {
       const UnitRule& unit = panel.units[i];
       ui::TextBox box = form.AddTextBox(Indexed(panel.arrayName, "", i),
-                                        ui::AccessibleNameFromCaption(unit.caption), unit.box,
+                                        text::NameFromCaption(unit.caption), unit.box,
                                         boxStyle);
       box.SetDescription(unit.description);
       box.OnKeyPress([this, p, source = static_cast<int>(i)](int keyCode) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "quantora/ProgramFacts.h"
+
 namespace ui {
 
-inline constexpr std::string_view kProgramTitle = "Quantora";
+inline constexpr std::string_view kProgramTitle = quantora::kName;
 
 enum class MessageStyle {
   Plain,        // an OK button, no icon

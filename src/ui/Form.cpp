@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "text/Captions.h"
 #include "ui/AccessibleEvents.h"
 #include "ui/Accessibility.h"
 #include "ui/BoxAccessibility.h"
@@ -47,31 +48,6 @@ void NameAsSpoken(QLabel& label) {
   label.setProperty(kSpokenName, true);
 }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
-
-// A caption as one line: each run of blanks made one blank, none at either end, and none
-// after a "-" or "/" that ends a word ("Kilowatt- hours", "Pound/ square inch"), where
-// the blank only lets the caption wrap; a "-" that stands alone keeps its blanks
-// ("Quantora - Help", "- x"). With `ampersands`, "&&" is made "&" as a caption shows it.
-std::string OneLine(std::string_view caption, bool ampersands) {
-  std::string out;
-  bool pendingBlank = false;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    char ch = caption[i];
-    if (IsBlank(ch)) {
-      pendingBlank = !out.empty();
-      continue;
-    }
-    const size_t n = out.size();
-    const bool wraps = n >= 2 && (out[n - 1] == '-' || out[n - 1] == '/') && out[n - 2] != ' ';
-    if (pendingBlank && !wraps) out += ' ';
-    pendingBlank = false;
-    if (ampersands && ch == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
-    out += ch;
-  }
-  return out;
-}
-
 // A label whose text only wraps at a blank after "-" or "/" reads without that blank;
 // any other label reads its text as it is.
 constexpr char kOneLineName[] = "quantoraOneLineName";
@@ -79,7 +55,7 @@ void NameAsOneLine(QLabel& label, std::string_view text) {
   const bool wraps = text.find("- ") != std::string_view::npos ||
                      text.find("/ ") != std::string_view::npos;
   if (!wraps && !label.property(kOneLineName).toBool()) return;
-  label.setAccessibleName(wraps ? Q(OneLine(text, false)) : QString());
+  label.setAccessibleName(wraps ? Q(text::OneLine(text, false)) : QString());
   label.setProperty(kOneLineName, wraps);
 }
 
@@ -162,6 +138,10 @@ constexpr int kTitleBar = 22;
 
 }  // namespace
 
+std::string_view AccessibleWindowName(const FormDescription& description) {
+  return description.caption.empty() ? kProgramTitle : description.caption;
+}
+
 Form::Form(const FormDescription& description)
     : m_widget(new FormWidget({.outer = TwipsToPixels(description.frame),
                                .fixedSize = description.kind != FrameKind::Sizable,
@@ -172,7 +152,7 @@ Form::Form(const FormDescription& description)
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
-  m_widget->setAccessibleName(Q(description.caption.empty() ? kProgramTitle : description.caption));
+  m_widget->setAccessibleName(Q(AccessibleWindowName(description)));
   m_widget->SetBackgroundColor(ToColor(description.background));
   // It paints every pixel of itself: the toolkit need not clear it first.
   m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -189,7 +169,7 @@ Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRec
   button->setObjectName(Q(name));
   button->setFont(MakeFont(font));
   button->setGeometry(TwipsToPixels(place));
-  std::string accessible = AccessibleNameFromCaption(caption);
+  std::string accessible = text::NameFromCaption(caption);
   button->setAccessibleName(IsSymbolFont(font) ? SymbolFontText(accessible) : Q(accessible));
   button->setFocusPolicy(Qt::StrongFocus);
   m_widget->Watch(button);
@@ -282,7 +262,7 @@ CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, Twip
                            Rgb background, const FontSpec& font) {
   auto* check = new Filled<QCheckBox>(Q(caption), m_widget);
   check->setObjectName(Q(name));
-  check->setAccessibleName(Q(AccessibleNameFromCaption(caption)));
+  check->setAccessibleName(Q(text::NameFromCaption(caption)));
   check->setFont(MakeFont(font));
   check->setGeometry(TwipsToPixels(place));
   check->fill = ToColor(background);
@@ -495,13 +475,6 @@ void ScrollBar::SetValue(int value) { m_widget->setValue(value); }
 void ScrollBar::OnChange(std::function<void()> handler) {
   QObject::connect(m_widget, &QScrollBar::valueChanged, m_widget,
                    [h = std::move(handler)](int) { h(); });
-}
-
-std::string AccessibleNameFromCaption(std::string_view caption) {
-  std::string out = OneLine(caption, true);
-  if (!out.empty() && out.back() == ':') out.pop_back();
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
 }
 
 }  // namespace ui

@@ -79,6 +79,10 @@ struct FormDescription {
   Rgb background = kTeal;
 };
 
+// What a screen reader calls the window: its caption, or the program's name where it has
+// none.
+std::string_view AccessibleWindowName(const FormDescription& description);
+
 class Button {
  public:
   Button() = default;
@@ -203,7 +207,9 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   // Controls take the keyboard focus in the order they are added (labels, frames and
-  // pictures take none). A caption's "&&" shows one "&"; blanks make it wrap.
+  // pictures take none). A caption's "&&" shows one "&"; blanks make it wrap. A button or
+  // check box is named by its caption (text::NameFromCaption), and a label whose text
+  // wraps after a "-" or "/" reads it without that blank.
   Button AddButton(std::string_view name, std::string_view caption,
                    geometry::TwipsRect place, const FontSpec& font = {});
   Label AddLabel(std::string_view name, std::string_view text, geometry::TwipsRect place,
@@ -259,12 +265,5 @@ class Form {
  private:
   FormWidget* m_widget;  // owned: deleted with the Form
 };
-
-// "Nautical Miles:" → "Nautical Miles": the final colon dropped, each run of blanks made
-// one blank, none at either end, "&&" made "&", and no blank after a "-" or "/" that ends
-// a word, where it only lets the caption wrap ("Kilowatt- hours:" → "Kilowatt-hours").
-// The accessible name of unit boxes, buttons and check boxes; a label whose text wraps
-// so reads it without that blank too.
-std::string AccessibleNameFromCaption(std::string_view caption);
 
 }  // namespace ui

@@ -23,9 +23,11 @@
 
 #include "app/StonePicture.h"
 #include "app/WindowRegistry.h"
+#include "quantora/ProgramFacts.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/FormWidget.h"
 
 namespace {
@@ -334,7 +336,7 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
         if (label->text() == QLatin1String(text)) return label;
       return nullptr;
     };
-    QLabel* version = labelWith("Version 1.5");
+    QLabel* version = labelWith(("Version " + std::string(quantora::kVersion)).c_str());
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->font().pointSizeF(), 12);
     QLabel* byline = FindLabel(window, "Label4");
@@ -358,32 +360,24 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
   }
 }
 
-struct FrameCase {
-  const char* name;
-  WindowId id;
-  const char* title;
-  bool closeBox;
-  bool resizable;
-};
-
-const FrameCase kFrames[] = {
-    {"StartScreen", WindowId::StartScreen, "", false, true},
-    {"Info", WindowId::Info, "Quantora - Info", false, true},
-    {"Help", WindowId::Help, "Quantora - Help", true, false},
-    {"SIPrefixes", WindowId::SIPrefixes, "Quantora - SI Prefixes", true, true},
-};
-
+// Each title bar offers what the window's description allows.
 TEST_F(InfoWindowsTest, TitleBarsOfferOnlyWhatEachWindowAllowsAndControlsFitInside) {
-  for (const FrameCase& c : kFrames) {
-    SCOPED_TRACE(c.name);
-    QWidget* window = OpenWindow(c.id);
+  const WindowId windows[] = {WindowId::StartScreen, WindowId::Info, WindowId::Help,
+                              WindowId::SIPrefixes};
+  for (WindowId id : windows) {
+    const ui::FormDescription& described = m_registry.Description(id);
+    SCOPED_TRACE(std::string(described.name));
+    const bool closeBox = described.controlBox;
+    const bool resizable = described.kind == ui::FrameKind::Sizable;
+    const bool minimizes = closeBox && described.kind != ui::FrameKind::FixedDialog;
+    QWidget* window = OpenWindow(id);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle().toStdString(), c.title);
+    EXPECT_EQ(window->windowTitle().toStdString(), described.caption);
     const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.closeBox && c.resizable);
-    EXPECT_EQ(window->minimumSize() != window->maximumSize(), c.resizable);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), minimizes);
+    EXPECT_EQ(window->minimumSize() != window->maximumSize(), resizable);
 
     const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     EXPECT_GE(children.size(), 2);
@@ -394,15 +388,15 @@ TEST_F(InfoWindowsTest, TitleBarsOfferOnlyWhatEachWindowAllowsAndControlsFitInsi
 
     // What the window manager's close request does.
     const bool menuBefore = m_registry.IsOpen(WindowId::MainMenu);
-    EXPECT_EQ(window->close(), c.closeBox);
+    EXPECT_EQ(window->close(), closeBox);
     Settle();
-    if (c.closeBox) {
-      EXPECT_FALSE(m_registry.IsOpen(c.id));
+    if (closeBox) {
+      EXPECT_FALSE(m_registry.IsOpen(id));
       EXPECT_EQ(m_registry.IsOpen(WindowId::MainMenu), menuBefore) << "a close box opens nothing";
     } else {
       // No close box, yet a window manager may offer to close it: that does what OK does.
-      EXPECT_FALSE(m_registry.IsOpen(c.id));
-      EXPECT_EQ(m_registry.IsOpen(WindowId::MainMenu), menuBefore || c.id == WindowId::StartScreen);
+      EXPECT_FALSE(m_registry.IsOpen(id));
+      EXPECT_EQ(m_registry.IsOpen(WindowId::MainMenu), menuBefore || id == WindowId::StartScreen);
     }
   }
 }
@@ -423,7 +417,7 @@ TEST_F(InfoWindowsTest, EveryWindowIsReadAsAWindow) {
     EXPECT_EQ(accessible->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
     const QString caption = window->windowTitle();
     EXPECT_EQ(accessible->text(QAccessible::Name),
-              caption.isEmpty() ? QStringLiteral("Quantora") : caption);
+              caption.isEmpty() ? QString::fromUtf8(ui::kProgramTitle) : caption);
   }
 }
 

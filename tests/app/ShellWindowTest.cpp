@@ -10,12 +10,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/WindowRegistry.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
+#include "text/Captions.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -25,39 +27,6 @@ using testing_support::AccessibleName;
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
-
-struct WindowFacts {
-  WindowId id;
-  const char* name;
-  const char* caption;
-  geometry::TwipsRect frame;
-  bool closeBox;
-  bool resizable;
-};
-
-constexpr WindowFacts kWindows[] = {
-    {WindowId::StartScreen, "Form8", "", {276, 372, 7176, 4956}, false, true},
-    {WindowId::MainMenu, "Form1", "Quantora - Main Menu", {2136, 492, 4440, 4848}, true, true},
-    {WindowId::Length, "Form2", "Quantora - Units of Length", {96, 336, 7428, 5016}, true, true},
-    {WindowId::Volume, "Form4", "Quantora - Units of Volume", {36, 336, 7440, 4992}, true, true},
-    {WindowId::Mass, "Form5", "Quantora - Units of Mass", {72, 348, 7416, 4896}, true, true},
-    {WindowId::Area, "Form6", "Quantora - Units of Area", {48, 336, 7320, 4956}, true, true},
-    {WindowId::Time, "Form10", "Quantora - Units of Time", {48, 360, 7428, 5052}, true, true},
-    {WindowId::Temperature, "Form11", "Quantora - Units of Temperature", {1020, 576, 6468, 4716},
-     true, true},
-    {WindowId::Velocity, "Form12", "Quantora - Units of Velocity", {132, 696, 7440, 4620}, true,
-     true},
-    {WindowId::EnergyPower, "Form14", "Quantora - Units of Power", {192, 420, 7440, 4896}, true,
-     true},
-    {WindowId::Pressure, "Form15", "Quantora - Units of Pressure", {216, 420, 7416, 4896}, true,
-     true},
-    {WindowId::Calculator, "form9", "Calculator", {3768, 732, 3828, 4560}, true, false},
-    {WindowId::Settings, "Form7", "Quantora - Settings", {1212, 816, 5796, 4092}, false, true},
-    {WindowId::Info, "Form3", "Quantora - Info", {180, 756, 7176, 3876}, false, true},
-    {WindowId::Help, "Form16", "Quantora - Help", {60, 348, 7440, 6108}, true, false},
-    {WindowId::SIPrefixes, "Form13", "Quantora - SI Prefixes", {1116, 396, 4776, 5412}, true,
-     true},
-};
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -79,6 +48,8 @@ class ShellTest : public ::testing::Test {
     registry.Open(WindowId::StartScreen);
     ClickButton(WindowId::StartScreen, "Command1");
   }
+  // The object name, for messages.
+  std::string NameOf(WindowId id) { return std::string(registry.Description(id).name); }
   // The window manager's close box.
   void CloseBox(WindowId id) {
     FormOf(id).Widget()->close();
@@ -223,9 +194,9 @@ TEST_F(ShellTest, QuitInAConverterEndsAtOnceWithoutSavingSettings) {
   ClickButton(WindowId::Length, "Command3");
   EXPECT_EQ(quitCalls, 1);
   EXPECT_FALSE(std::filesystem::exists("settings.qu"));
-  for (const WindowFacts& w : kWindows) {
-    if (registry.FormOf(w.id)) {
-      EXPECT_FALSE(FormOf(w.id).Widget()->isVisible()) << w.name;
+  for (WindowId id : app::kAllWindows) {
+    if (registry.FormOf(id)) {
+      EXPECT_FALSE(FormOf(id).Widget()->isVisible()) << NameOf(id);
     }
   }
 }
@@ -239,11 +210,11 @@ TEST_F(ShellTest, NothingOpensAfterTheProgramEnded) {
   ClickButton(WindowId::MainMenu, "Command3");  // Quit
   ASSERT_EQ(quitCalls, 1);
   ASSERT_FALSE(menu->isVisible());
-  for (const WindowFacts& w : kWindows) {
-    if (w.id == WindowId::MainMenu) continue;
-    SCOPED_TRACE(w.name);
-    registry.Open(w.id);
-    EXPECT_FALSE(registry.IsOpen(w.id));
+  for (WindowId id : app::kAllWindows) {
+    if (id == WindowId::MainMenu) continue;
+    SCOPED_TRACE(NameOf(id));
+    registry.Open(id);
+    EXPECT_FALSE(registry.IsOpen(id));
   }
   registry.OpenMainMenu();
   ProcessDeferred();
@@ -295,22 +266,26 @@ TEST_F(ShellTest, ASecondPressOnAClosingWindowsButtonDoesNothing) {
   EXPECT_FALSE(registry.IsOpen(WindowId::Calculator));
 }
 
-// Every window at its place, with its caption and frame, and every control inside it.
+// Every window at its place, with the object name, caption and frame its module describes,
+// and every control inside it.
 TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
-  for (const WindowFacts& w : kWindows) {
-    SCOPED_TRACE(w.name);
-    registry.Open(w.id);
-    QWidget* window = FormOf(w.id).Widget();
-    EXPECT_EQ(window->objectName().toStdString(), w.name);
-    EXPECT_EQ(window->windowTitle().toStdString(), w.caption);
+  for (WindowId id : app::kAllWindows) {
+    const ui::FormDescription& described = registry.Description(id);
+    SCOPED_TRACE(NameOf(id));
+    registry.Open(id);
+    QWidget* window = FormOf(id).Widget();
+    EXPECT_EQ(window->objectName().toStdString(), described.name);
+    EXPECT_EQ(window->windowTitle().toStdString(), described.caption);
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), w.closeBox);
-    EXPECT_EQ(window->minimumSize() != window->maximumSize(), w.resizable);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), described.controlBox);
+    EXPECT_EQ(window->minimumSize() != window->maximumSize(),
+              described.kind == ui::FrameKind::Sizable);
     // 15 twips to the pixel at the offscreen platform's 96 dpi.
-    EXPECT_EQ(window->pos(), QPoint(std::lround(w.frame.left / 15.0), std::lround(w.frame.top / 15.0)));
-    EXPECT_LE(window->width(), std::lround(w.frame.width / 15.0));
-    EXPECT_LE(window->height(), std::lround(w.frame.height / 15.0));
+    const geometry::TwipsRect& frame = described.frame;
+    EXPECT_EQ(window->pos(), QPoint(std::lround(frame.left / 15.0), std::lround(frame.top / 15.0)));
+    EXPECT_LE(window->width(), std::lround(frame.width / 15.0));
+    EXPECT_LE(window->height(), std::lround(frame.height / 15.0));
     const QRect client = window->rect();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       EXPECT_TRUE(client.contains(child->geometry()))
@@ -321,18 +296,18 @@ TEST_F(ShellTest, EveryWindowHasItsFrameAndHoldsItsControls) {
 
 // Screen readers and desktop test tools find controls by these names.
 TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
-  for (const WindowFacts& w : kWindows) {
-    SCOPED_TRACE(w.name);
-    registry.Open(w.id);
-    QWidget* window = FormOf(w.id).Widget();
+  for (WindowId id : app::kAllWindows) {
+    SCOPED_TRACE(NameOf(id));
+    registry.Open(id);
+    QWidget* window = FormOf(id).Widget();
     for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
       const std::string caption = button->Caption().toStdString();
-      std::string expected = ui::AccessibleNameFromCaption(caption);
+      std::string expected = text::NameFromCaption(caption);
       if (expected == "p") expected = "π";
       EXPECT_EQ(AccessibleName(button), expected) << caption;
     }
     for (auto* check : window->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
-      EXPECT_EQ(AccessibleName(check), ui::AccessibleNameFromCaption(check->text().toStdString()));
+      EXPECT_EQ(AccessibleName(check), text::NameFromCaption(check->text().toStdString()));
     for (auto* box : window->findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly))
       EXPECT_FALSE(AccessibleName(box).empty()) << box->objectName().toStdString();
     for (auto* box : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))

@@ -181,8 +181,8 @@ class CalculatorWindowTest : public ::testing::Test {
 
 TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   QWidget* w = form->Widget();
-  EXPECT_EQ(w->objectName().toStdString(), "form9");
-  EXPECT_EQ(w->windowTitle().toStdString(), "Calculator");
+  EXPECT_EQ(w->objectName().toStdString(), window.Description().name);
+  EXPECT_EQ(w->windowTitle().toStdString(), window.Description().caption);
   EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the frame is fixed";
 
   QLabel* readout = Readout();

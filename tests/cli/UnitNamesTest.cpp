@@ -17,14 +17,17 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/SIPrefixes.h"
+#include "text/Captions.h"
 
 namespace cli {
 namespace {
 
+using text::NameFromCaption;
+
 // "Length: Meters", "Length: Meters x 10^6"
 std::string Describe(const NamedUnit& unit) {
   std::string text =
-      std::string(unit.unit.Quantity()) + ": " + UnitCaption(unit.unit.Rule().caption);
+      std::string(unit.unit.Quantity()) + ": " + NameFromCaption(unit.unit.Rule().caption);
   if (unit.power != 0) text += " x 10^" + std::to_string(unit.power);
   return text;
 }
@@ -40,24 +43,6 @@ std::string Describe(const Lookup& found) {
     for (const NameSuggestion& name : found.otherCase) text += " " + name.name;
   }
   return text.empty() ? "nothing" : text;
-}
-
-TEST(UnitNamesTest, CaptionsPrintOnOneLineWithoutColon) {
-  struct Case {
-    const char* caption;
-    const char* printed;
-  };
-  const Case cases[] = {
-      {"Inches:", "Inches"},
-      {"Nautical Miles:", "Nautical Miles"},
-      {"Kilowatt- hours:", "Kilowatt-hours"},
-      {"Foot-pound- force:", "Foot-pound-force"},
-      {"Centimeters/ Second:", "Centimeters/Second"},
-      {"Dyne/ square cm:", "Dyne/square cm"},
-      {"in. Hg:", "in. Hg"},
-      {"  Light   years :", "Light years"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.printed, UnitCaption(c.caption)) << c.caption;
 }
 
 TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
@@ -224,7 +209,7 @@ std::vector<Spelling> EveryName(const UnitDirectory& directory) {
   for (const UnitRef& unit : directory.Units()) {
     const converters::UnitRule& rule = unit.Rule();
     names.push_back({{unit}, std::string(rule.caption), false});
-    names.push_back({{unit}, UnitCaption(rule.caption), false});
+    names.push_back({{unit}, NameFromCaption(rule.caption), false});
     for (const std::string_view name : SplitList(rule.names))
       names.push_back({{unit}, std::string(name), false});
     for (const std::string_view symbol : SplitList(rule.symbols))
@@ -266,7 +251,7 @@ TEST(UnitNamesTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
 
   for (const Spelling& spelling : EveryName(directory)) {
     SCOPED_TRACE(std::string(spelling.unit.unit.Quantity()) + " " +
-                 UnitCaption(spelling.unit.unit.Rule().caption) + ": \"" + spelling.name + "\"");
+                 NameFromCaption(spelling.unit.unit.Rule().caption) + ": \"" + spelling.name + "\"");
     const Lookup found = directory.Find(spelling.name);
     ASSERT_FALSE(found.units.empty()) << Describe(found);
     EXPECT_NE(std::find(found.units.begin(), found.units.end(), spelling.unit), found.units.end())
@@ -299,7 +284,7 @@ TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
         names.push_back(std::string(prefix.name) + std::string(word));
       const int power = prefix.power - base.power;
       for (const std::string& name : names) {
-        SCOPED_TRACE(UnitCaption(unit.Rule().caption) + ": \"" + name + "\"");
+        SCOPED_TRACE(NameFromCaption(unit.Rule().caption) + ": \"" + name + "\"");
         const Lookup found = directory.Find(name);
         ASSERT_EQ(1u, found.units.size()) << Describe(found);
         const NamedUnit& named = found.units.front();

@@ -19,6 +19,7 @@
 #include "converters/ConverterWindow.h"
 #include "settings/DisplaySettings.h"
 #include "support/TestDoubles.h"
+#include "text/Captions.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(WorkedExamplesWindowTest, ProgramPrintsWhatTheWindowShowsForTheSameEntry) {
       auto* label = Find<QLabel>(form, (example.array + std::string("Label") + index).c_str());
       if (text == nullptr) break;
       ASSERT_NE(label, nullptr);
-      window.push_back({cli::UnitCaption(label->text().toStdString()),
+      window.push_back({text::NameFromCaption(label->text().toStdString()),
                         text->toPlainText().toStdString()});
     }
     form.OnClosed({});

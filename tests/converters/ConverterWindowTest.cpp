@@ -23,6 +23,7 @@
 #include "support/Deadline.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
+#include "text/Captions.h"
 #include "ui/Controls.h"
 
 namespace converters {
@@ -512,7 +513,7 @@ TEST_F(ConverterWindowTest, EveryTableBuildsItsBoxesLabelsAndButtons) {
         QPlainTextEdit* box = Box(array.c_str(), static_cast<int>(i));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->accessibleName().toStdString(),
-                  ui::AccessibleNameFromCaption(panel.units[i].caption));
+                  text::NameFromCaption(panel.units[i].caption));
         const std::string labelName = array + "Label(" + std::to_string(i) + ")";
         const QWidget* window = box->window();
         auto* label = window->findChild<QLabel*>(QString::fromStdString(labelName));

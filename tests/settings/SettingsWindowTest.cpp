@@ -369,7 +369,7 @@ TEST_F(SettingsWindowTest, AFailedSaveSaysWhyAndKeepsTheChoiceInMemory) {
                                 (directory.Path() / "settings.qu").string() +
                                 ": Is a directory");
   EXPECT_EQ(message.style, ui::MessageStyle::Exclamation);
-  EXPECT_EQ(message.title, "Quantora - Settings");
+  EXPECT_EQ(message.title, window.Description().caption) << "titled as its window";
 
   EXPECT_TRUE(fs::is_directory("settings.qu"));
   EXPECT_TRUE(fs::is_empty("settings.qu"));
@@ -395,7 +395,7 @@ TEST_F(SettingsWindowTest, TabVisitsTheControlsInOrderAndOnlyOkClosesTheWindow) 
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
   }
 
-  EXPECT_EQ(form->Widget()->windowTitle().toStdString(), "Quantora - Settings");
+  EXPECT_EQ(form->Widget()->windowTitle().toStdString(), window.Description().caption);
 
   // A focused push button is pressed by Enter itself, not the default Save Settings.
   OkButton()->setFocus(Qt::OtherFocusReason);

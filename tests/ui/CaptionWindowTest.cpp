@@ -1,6 +1,6 @@
 // How captions show and what a screen reader calls their controls: push buttons wrap at
 // their blanks to the button's width, "&&" shows one "&" and no caption makes an access
-// key; accessible names follow the caption, tidied.
+// key; accessible names follow the caption, on one line.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -99,43 +99,8 @@ TEST(ButtonCaption, RewrapsWhenItsWidthOrFontChanges) {
 // The name the widget is given to pass on to a screen reader.
 std::string NameProperty(QWidget* widget) { return widget->accessibleName().toStdString(); }
 
-TEST(AccessibleNameFromCaption, DropsTheFinalColonTidiesBlanksJoinsWrapsAndUndoublesAmpersands) {
-  struct Case {
-    const char* name;
-    const char* caption;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"a unit label's final colon is dropped", "Nautical Miles:", "Nautical Miles"},
-      {"runs of blanks become one, none at either end", "       Energy           &&  Power",
-       "Energy & Power"},
-      {"leading blanks are dropped", "  Save Settings", "Save Settings"},
-      {"tabs and line breaks count as blanks", "Cubic\tfeet\r\n", "Cubic feet"},
-      {"a colon before trailing blanks is still final", "Miles: ", "Miles"},
-      {"a blank before the final colon goes with it", "Miles :", "Miles"},
-      {"only the final colon is dropped", "Ratio: 1:", "Ratio: 1"},
-      {"a doubled ampersand is one", "Black && White", "Black & White"},
-      {"two doubled ampersands are two", "A &&&& B", "A && B"},
-      {"a lone ampersand stays", "R&D", "R&D"},
-      {"a blank after a slash that ends a word only wraps", "Centimeters/ Second:",
-       "Centimeters/Second"},
-      {"so does a blank after such a hyphen, tab or line break alike", "Kilowatt-\thours\r\n",
-       "Kilowatt-hours"},
-      {"a slash before a phrase", "Pound/ square inch:", "Pound/square inch"},
-      {"a hyphen between blanks stands alone", "Quantora - Help", "Quantora - Help"},
-      {"a hyphen that starts the caption keeps its blank", "- x", "- x"},
-      {"a slash after a blank keeps the blank after it", "1 / x", "1 / x"},
-      {"blanks alone name nothing", "   ", ""},
-      {"a colon alone names nothing", ":", ""},
-      {"an empty caption names nothing", "", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ui::AccessibleNameFromCaption(c.caption), c.expected);
-  }
-}
-
-TEST(AccessibleNameFromCaption, IsWhatAScreenReaderCallsButtonsAndCheckBoxes) {
+// The rule itself is text::NameFromCaption's (tests/text/CaptionsTest.cpp).
+TEST(ControlNames, AreWhatTheirCaptionsNameThemOnOneLine) {
   ui::Form form({.name = "Form1", .caption = "Names", .frame = {0, 0, 6000, 3000}});
   form.AddButton("Command13", "       Energy           &&  Power", {120, 120, 1170, 495});
   form.AddCheckBox("Check1", " Use Scientific Notation", {120, 900, 3000, 300}, ui::kTeal);
