@@ -1,4 +1,10 @@
 #pragma once
+// src/app: the shell. main.cpp starts the program (its options in CommandLine.h, the
+// display in DisplayChoice.h, the scale variables in ScaleVariables.h); this file is the
+// window registry; WindowModules.h makes each window's module; FixedWindow.h is the one
+// class of the shell's own windows (start screen, main menu, Info, Help, SI Prefixes),
+// whose controls *Window.cpp add and whose texts InfoContent.h holds.
+//
 // The shell: every window of the program, with the rules by which windows open and close
 // and the program ends. A window's module (its own variables) is made on first use and
 // kept for the whole run; its Form (its controls) exists only while it is open.

@@ -1,4 +1,9 @@
 #pragma once
+// src/converters: the nine converter windows as data. This file is the shape of one
+// window; *Table.cpp are the nine tables (FactorRules.h builds their rules, ConverterTables.h
+// lists them), ConverterEngine.h runs Enter over a table, ConverterWindow.h is the one window
+// that shows any table, and SIPrefixes.h is the SI prefix table.
+//
 // A converter window as data. Each window is a set of unit boxes around one hub box: a
 // number entered in any box is carried to the hub unit by that box's to-hub rule and from
 // there into every other box by their from-hub rules. The tables in *Table.cpp fill these

@@ -1,4 +1,9 @@
 #pragma once
+// src/text: plain C++ helpers below every layer, which any library may link. Characters.h
+// says which characters are blanks and digits, this file where a number lies in a text,
+// Captions.h how a caption is named when read aloud or typed, Json.h how a text is
+// written as a JSON string, TerminalText.h how a text is echoed on a terminal.
+//
 // Where the number written at the start of a text lies: the one grammar of a number that
 // ParseNumber reads and a text box's double-click selects. Plain C++ over texts of char
 // and of UTF-16 alike, so that the logic and the adapter share it.
