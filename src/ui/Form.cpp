@@ -1,16 +1,11 @@
 #include "ui/Form.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
-#include <QStyleOption>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 
@@ -27,6 +22,7 @@
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
 #include "ui/ReadingText.h"
+#include "ui/ScrollBarStyle.h"
 #include "ui/SharedBaseline.h"
 #include "ui/WindowManagerHints.h"
 
@@ -76,49 +72,6 @@ class OutlineWidget : public QWidget {
  private:
   QColor m_color;
 };
-
-// Draws scroll bars as the application's style does, within a clip of their own. A style
-// may draw a long semi-transparent line along a bar (Fusion draws the groove's edge so);
-// unclipped, Qt's raster engine hands such a line to a pool of worker threads, which no
-// window of the program starts. Clipped, it blends it at once, to the same pixels.
-class ClippedScrollBarStyle final : public QProxyStyle {
- public:
-  explicit ClippedScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
-
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
-    if (control != CC_ScrollBar) {
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      return;
-    }
-    painter->save();
-    painter->setClipRect(option->rect, Qt::IntersectClip);
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // Styles mark a focused scroll bar faintly or not at all: it gets the style's focus
-    // frame, as a button does.
-    if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange)) {
-      QStyleOptionFocusRect focus;
-      focus.QStyleOption::operator=(*option);
-      focus.rect = option->rect.adjusted(1, 1, -1, -1);
-      proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-    }
-    painter->restore();
-  }
-};
-
-// One for the program, made anew should the application's style change.
-QStyle* ScrollBarStyle() {
-  static QPointer<ClippedScrollBarStyle> style;
-  const QString name = QApplication::style()->name();
-  if (!style || style->baseStyle()->name() != name) {
-    QStyle* base = QStyleFactory::create(name);
-    if (base == nullptr) return nullptr;  // a style that cannot be made again: as it is
-    delete style;
-    style = new ClippedScrollBarStyle(base);
-    style->setParent(qApp);
-  }
-  return style;
-}
 
 Qt::WindowFlags FlagsFor(const FormDescription& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
