@@ -1,6 +1,6 @@
 // Each window's floor, as the floor program builds it from the shapes the build wrote,
 // holds what the window holds once it is up: the same toolkit classes, as many of each,
-// and each direct child of the same class in the same place. A floor that held fewer or
+// each direct child of the same class in the same place, and the focus on the same child. A floor that held fewer or
 // cheaper widgets would make the benchmarks' ratios flatter than they are.
 
 #include <QTest>
@@ -68,6 +68,10 @@ TEST(FloorMatchesWindow, EveryWindowsFloorHoldsItsClassesCountsAndPlaces) {
     EXPECT_EQ(real, copied) << "window: " << Describe(real) << "\nfloor: " << Describe(copied);
     EXPECT_EQ(DirectChildren(window), DirectChildren(*floor));
     EXPECT_EQ(window.size(), floor->size());
+    auto focusName = [](const QWidget& w) {
+      return w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(focusName(window), focusName(*floor)) << "the focus as the window opens";
     module->Closed();
   }
 }

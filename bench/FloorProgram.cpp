@@ -1,7 +1,8 @@
 // quantora-floor: the floor of the program as a user drives it, in plain Qt. It shows the
 // floor of the start screen; Enter or its OK shows the floor of the main menu, whose
 // buttons build and show the floor of the window each opens in the program, anew at every
-// opening, as the program builds its windows. The windows' shapes come from the build
+// opening, as the program builds its windows, each with the focus where the program puts
+// it and with the program's icon. The windows' shapes come from the build
 // (window-shapes.json), the menu's buttons from the program's window facts.
 // bench/open-under-x clicks it as it clicks the program.
 //
@@ -19,6 +20,7 @@
 #include <map>
 
 #include "FloorShape.h"
+#include "ui/AppIcon.h"
 
 namespace {
 
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  // The program's icon, which the X server is given with every window, as the program does.
+  ui::ApplyProgramIcon();
   auto shapes = floors::ReadShapes(QString::fromLocal8Bit(argv[1]));
   auto menu = MenuOf(QString::fromLocal8Bit(argv[2]));
   if (shapes.empty() || menu.empty()) {

@@ -224,6 +224,8 @@ QJsonObject ToJson(const WindowShape& shape) {
                 {"flags", shape.flags},
                 {"geometry", RectJson(QRect(shape.place, shape.size))},
                 {"fixed", shape.fixed},
+                {"focused", shape.focused},
+                {"focusMarked", shape.focusMarked},
                 {"background", ColourJson(shape.background)},
                 {"children", children}};
   if (!shape.picture.isNull()) {
@@ -245,6 +247,8 @@ WindowShape WindowShapeFromJson(const QJsonObject& o) {
   shape.place = geometry.topLeft();
   shape.size = geometry.size();
   shape.fixed = o.value("fixed").toBool();
+  shape.focused = o.value("focused").toString();
+  shape.focusMarked = o.value("focusMarked").toBool();
   shape.background = ColourOf(o.value("background"));
   const QString picture = o.value("picture").toString();
   if (!picture.isEmpty()) {
@@ -289,6 +293,11 @@ std::unique_ptr<QWidget> BuildFloor(const WindowShape& shape) {
     widget->setGeometry(c.geometry);
     if (c.hidden) widget->hide();
   }
+  // The focus where the window puts it as it opens, marked as the window marks it.
+  if (!shape.focused.isEmpty())
+    if (auto* focused = window->findChild<QWidget*>(shape.focused, Qt::FindDirectChildrenOnly))
+      focused->setFocus(Qt::OtherFocusReason);
+  if (shape.focusMarked) window->setAttribute(Qt::WA_KeyboardFocusChange);
   window->move(shape.place);
   if (shape.fixed)
     window->setFixedSize(shape.size);

@@ -63,6 +63,8 @@ struct WindowShape {
   bool fixed = false;
   QColor background;
   QImage picture;  // shown at its top-left corner beneath the controls, if any
+  QString focused;         // the child that has the focus as the window opens
+  bool focusMarked = false;  // its focus is marked, as after a key press
   std::vector<ChildShape> children;
 };
 

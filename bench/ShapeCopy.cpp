@@ -102,6 +102,9 @@ WindowShape CopyShape(QWidget& window) {
   copy.place = window.pos();
   copy.size = window.size();
   copy.fixed = window.minimumSize() == window.maximumSize();
+  if (QWidget* focused = window.focusWidget(); focused && focused->parentWidget() == &window)
+    copy.focused = focused->objectName();
+  copy.focusMarked = window.testAttribute(Qt::WA_KeyboardFocusChange);
   // The window's own background, without its controls: a colour (that of its bottom-right
   // corner), and where other pixels show, the picture they make.
   QImage back(window.size(), QImage::Format_RGB32);
