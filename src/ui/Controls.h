@@ -80,6 +80,7 @@ class WrapButton : public QPushButton {
   void Rewrap();
   QString m_caption;
   QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
+  bool m_wrapLeft = false;  // wrapped once the window is on the screen
 };
 
 // The most one paste or drop puts into a box, in UTF-16 code units with line breaks

@@ -146,7 +146,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  if (style.boxLeft) FitCaptionBefore(*label, TwipsToPixels(*style.boxLeft));
+  if (style.boxLeft) {
+    // Measured against its font once the window is on the screen.
+    const int boxLeft = TwipsToPixels(*style.boxLeft);
+    const auto fit = [label, boxLeft] { FitCaptionBefore(*label, boxLeft); };
+    if (!LeaveUntilOnScreen(*label, fit)) fit();
+  }
   if (fitting) {
     fitting->setWordWrap(false);
     fitting->SetDescription(Q(style.accessibleDescription));
@@ -336,7 +341,7 @@ void Form::Show() {
     m_widget->winId();
     KeepBorderWithoutTitle(m_widget);
   }
-  m_widget->show();
+  m_widget->ShowThenFit();
   BringToFront();
   // The first tab stop has the focus when the window opens.
   QWidget* first = m_widget->nextInFocusChain();
