@@ -48,7 +48,7 @@
 #include "app/WindowModules.h"
 #include "app/WindowRegistry.h"
 #include "settings/DisplaySettings.h"
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/FormWidget.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ui/Controls.h"
 #include "ui/Deferred.h"
+#include "ui/Paste.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

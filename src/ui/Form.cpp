@@ -19,15 +19,16 @@
 #include "ui/Accessibility.h"
 #include "ui/BoxAccessibility.h"
 #include "ui/CaptionFit.h"
-#include "ui/Controls.h"
 #include "ui/DeviceLines.h"
 #include "ui/FittingLabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/FormWidget.h"
+#include "ui/Painted.h"
 #include "ui/Pixels.h"
 #include "ui/ReadingText.h"
 #include "ui/SharedBaseline.h"
+#include "ui/TextBoxes.h"
 #include "ui/WindowManagerHints.h"
 
 namespace ui {

@@ -10,9 +10,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/Controls.h"
 #include "ui/Deferred.h"
 #include "ui/Keys.h"
+#include "ui/Painted.h"
+#include "ui/TypedKeys.h"
 
 namespace ui {
 

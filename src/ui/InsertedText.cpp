@@ -2,7 +2,7 @@
 
 #include <QInputMethodEvent>
 
-#include "ui/Controls.h"
+#include "ui/Paste.h"
 
 namespace ui {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 
 namespace ui {
 

@@ -25,7 +25,7 @@
 
 #include "app/WindowRegistry.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "quantora/ProgramFacts.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/FormWidget.h"
+#include "ui/Painted.h"
 
 namespace {
 

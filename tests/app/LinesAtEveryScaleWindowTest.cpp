@@ -19,7 +19,7 @@
 #include "app/WindowRegistry.h"
 #include "support/Rendered.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "text/Captions.h"
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 
 namespace {
 

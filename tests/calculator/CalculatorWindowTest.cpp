@@ -24,7 +24,7 @@
 #include "support/Faces.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "ui/Painted.h"
 #include "ui/FormWidget.h"
 #include "ui/Pixels.h"
 

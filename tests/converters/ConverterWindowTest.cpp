@@ -24,7 +24,7 @@
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "text/Captions.h"
-#include "ui/Controls.h"
+#include "ui/Paste.h"
 
 namespace converters {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "ui/TextBoxes.h"
 #include "ui/Form.h"
 
 namespace {
