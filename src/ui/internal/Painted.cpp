@@ -1,6 +1,6 @@
 // The adapter's own drawing of buttons and frames, and the colours of its controls
-// (ui/Painted.h).
-#include "ui/Painted.h"
+// (ui/internal/Painted.h).
+#include "ui/internal/Painted.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,8 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "ui/DeviceLines.h"
 #include "ui/Fonts.h"
+#include "ui/internal/DeviceLines.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/FormWidget.h"
+#include "ui/internal/FormWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,8 @@
 
 #include "ui/Deferred.h"
 #include "ui/Keys.h"
-#include "ui/Painted.h"
-#include "ui/TypedKeys.h"
+#include "ui/internal/Painted.h"
+#include "ui/internal/TypedKeys.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/BoxAccessibility.h"
+#include "ui/internal/BoxAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/Deferred.h"
-#include "ui/Paste.h"
+#include "ui/internal/Paste.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,5 +1,5 @@
-// The character a key press types (ui/TypedKeys.h).
-#include "ui/TypedKeys.h"
+// The character a key press types (ui/internal/TypedKeys.h).
+#include "ui/internal/TypedKeys.h"
 
 #include <QKeyEvent>
 #include <QString>

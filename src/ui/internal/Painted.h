@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "ui/ControlLooks.h"
+
 namespace ui {
 
 // A widget that paints its own background colour. Controls get no palette of their own
@@ -39,10 +41,7 @@ class Filled : public Base {
 void SetInk(QWidget* control, QColor ink);                    // labels, check box captions
 void SetBoxColours(QWidget* box, QColor background, QColor ink);  // a box on a fixed colour
 
-// The dark and light lines of an etched outline on a background of the given colour:
-// each stands out from it, the dark one below it and the light one above.
-QColor EtchShadow(QColor background);
-QColor EtchLight(QColor background);
+// EtchShadow and EtchLight, the colours of the etched outline, are in ui/ControlLooks.h.
 
 // A frame with a caption: an etched outline whose top line the caption interrupts, on a
 // background of its own. Painted here, not by the style: a style may draw a frame as a

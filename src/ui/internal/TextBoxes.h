@@ -1,6 +1,6 @@
 #pragma once
 // The two text boxes behind ui::TextBox: how they select and read values, and which of
-// their events take pasted text (ui/Paste.cpp). Only src/ui includes this.
+// their events take pasted text (ui/internal/Paste.cpp). Only src/ui includes this.
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPoint>
 
-#include "ui/ReadingAids.h"
+#include "ui/internal/ReadingAids.h"
 
 namespace ui {
 

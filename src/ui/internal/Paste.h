@@ -1,19 +1,15 @@
 #pragma once
 // What a paste or a drop puts into a text box: plain text only, and no more of it than a
-// value can need. The boxes' own ways in for it are in ui/Paste.cpp. Only src/ui includes
+// value can need. The boxes' own ways in for it are in ui/internal/Paste.cpp. Only src/ui includes
 // this.
 
 #include <QString>
 
+#include "ui/Form.h"  // kPasteLimit
+
 class QMimeData;
 
 namespace ui {
-
-// The most one paste or drop puts into a box, in UTF-16 code units with line breaks
-// counted. A number never needs more than a few hundred characters; a thousand lay out
-// at once even as a thousand lines, where the megabytes a clipboard can hold would stall
-// the window for a minute and take gigabytes.
-inline constexpr qsizetype kPasteLimit = 1000;
 
 // What a paste or drop of `source` puts into a box: its plain text, cut to kPasteLimit
 // without splitting a character. Empty when there is nothing to insert: no data at all
@@ -22,13 +18,13 @@ inline constexpr qsizetype kPasteLimit = 1000;
 QString PastedText(const QMimeData* source);
 // What a box takes of a text from outside (pasted, dropped, committed by an input method,
 // inserted through the accessibility interface): cut to kPasteLimit, without control
-// characters (ui/InsertedText.h).
+// characters (ui/internal/InsertedText.h).
 QString InsertableText(QString text);
 
 // Whether `source` holds text. The formats are asked for first, and once: an X11
 // clipboard owner that does not answer costs each request for them a 5 s wait, and
 // hasText() alone asks twice (for text, then for URLs). An owner known not to answer is
-// not asked at all (ui/ClipboardGuard.h).
+// not asked at all (ui/internal/ClipboardGuard.h).
 bool HoldsText(const QMimeData* source);
 
 // The first `n` UTF-16 code units of `text`, one fewer where the last of them would be the

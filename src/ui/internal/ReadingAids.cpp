@@ -1,15 +1,15 @@
-// The reading aids both text boxes share (ui/ReadingAids.h): the key handler's first look
+// The reading aids both text boxes share (ui/internal/ReadingAids.h): the key handler's first look
 // at each typed character, and a clipped text shown whole in the tooltip and the
 // accessible description.
-#include "ui/ReadingAids.h"
+#include "ui/internal/ReadingAids.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QTextDocument>
 
-#include "ui/Paste.h"
-#include "ui/TypedKeys.h"
+#include "ui/internal/Paste.h"
+#include "ui/internal/TypedKeys.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-// Pasted, dropped and input-method text: what a box takes of it (ui/Paste.h), and each
-// way it comes into the two text boxes (ui/TextBoxes.h).
-#include "ui/Paste.h"
+// Pasted, dropped and input-method text: what a box takes of it (ui/internal/Paste.h), and each
+// way it comes into the two text boxes (ui/internal/TextBoxes.h).
+#include "ui/internal/Paste.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,10 +16,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "ui/ClipboardGuard.h"
-#include "ui/InsertedText.h"
-#include "ui/LineBoxMenu.h"
-#include "ui/TextBoxes.h"
+#include "ui/internal/ClipboardGuard.h"
+#include "ui/internal/InsertedText.h"
+#include "ui/internal/LineBoxMenu.h"
+#include "ui/internal/TextBoxes.h"
 
 namespace ui {
 

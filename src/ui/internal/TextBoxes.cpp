@@ -1,7 +1,7 @@
-// The two text boxes (ui/TextBoxes.h): set-up, selecting values by keyboard and mouse,
-// and whether a text is clipped. Their pasting is in ui/Paste.cpp, their reading aids in
-// ui/ReadingAids.cpp.
-#include "ui/TextBoxes.h"
+// The two text boxes (ui/internal/TextBoxes.h): set-up, selecting values by keyboard and mouse,
+// and whether a text is clipped. Their pasting is in ui/internal/Paste.cpp, their reading aids in
+// ui/internal/ReadingAids.cpp.
+#include "ui/internal/TextBoxes.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "text/NumberScan.h"
-#include "ui/AccessibleEvents.h"
+#include "ui/internal/AccessibleEvents.h"
 
 namespace ui {
 
