@@ -1,10 +1,8 @@
 #pragma once
-// src/ui is the one adapter over Qt, and this header is where to start. The headers beside
-// it are all other layers may include: Form.h (windows and their controls), WindowModule.h
-// (what a window's code provides), Dialogs.h (message boxes, clipboard, desktop), Keys.h,
-// Fonts.h, Announcer.h, AppIcon.h, Deferred.h, Pixels.h, and ControlLooks.h for tests that
-// check the drawing. internal/ holds the Qt widgets behind the handles and their helpers;
-// nothing outside src/ui and its own tests reaches it.
+// src/ui is the one adapter over Qt; start here. The headers in src/ui itself are all that
+// other layers may include (this one first, then WindowModule.h and Dialogs.h); internal/
+// holds the Qt widgets behind the handles and their helpers, which nothing outside src/ui
+// and its own tests reaches.
 //
 // The window adapter: every window of the program is a Form, and every control on it is
 // made through the Form and reached through a small handle. Windows outside src/ui never

@@ -1,7 +1,6 @@
 #pragma once
-// What both kinds of text box do to be read: the window's key handler sees each typed
-// character first, and a text too long for the box is shown whole in its tooltip and its
-// accessible description. Only src/ui includes this.
+// The reading aids the two kinds of text box share (ReadingAids below). Only src/ui
+// includes this.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
