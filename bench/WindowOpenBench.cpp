@@ -48,10 +48,9 @@
 #include "app/WindowModules.h"
 #include "app/WindowRegistry.h"
 #include "settings/DisplaySettings.h"
-#include "ui/Controls.h"
+#include "ui/ControlLooks.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 
@@ -147,8 +146,7 @@ struct WindowCopy {
 
 template <typename Widget>
 QColor FillOf(const QWidget* child) {
-  auto* filled = dynamic_cast<const ui::Filled<Widget>*>(child);
-  return filled ? filled->fill : QColor();
+  return ui::PaintedFill(child);
 }
 
 ChildCopy CopyChild(QWidget* child) {
@@ -195,7 +193,7 @@ ChildCopy CopyChild(QWidget* child) {
   } else if (auto* frame = qobject_cast<const QGroupBox*>(child)) {
     copy.kind = ChildCopy::Kind::Frame;
     copy.text = frame->title();
-    if (auto* own = dynamic_cast<const ui::FrameBox*>(frame)) copy.fill = own->fill;
+    copy.fill = ui::PaintedFill(frame);
   } else {
     // An outline: its colour is that of its top-left pixel.
     copy.kind = ChildCopy::Kind::Outline;

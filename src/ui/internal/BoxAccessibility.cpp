@@ -1,12 +1,12 @@
-#include "ui/BoxAccessibility.h"
+#include "ui/internal/BoxAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ui/Controls.h"
 #include "ui/Deferred.h"
+#include "ui/internal/Paste.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

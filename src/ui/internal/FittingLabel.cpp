@@ -1,4 +1,4 @@
-#include "ui/FittingLabel.h"
+#include "ui/internal/FittingLabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
