@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "ui/Deferred.h"
-#include "ui/internal/Paste.h"
+#include "ui/Form.h"  // kPasteLimit
+#include "ui/internal/InsertedText.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

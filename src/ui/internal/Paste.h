@@ -1,7 +1,7 @@
 #pragma once
 // What a paste or a drop puts into a text box: plain text only, and no more of it than a
-// value can need. The boxes' own ways in for it are in ui/internal/Paste.cpp. Only src/ui includes
-// this.
+// value can need, and each way a paste comes into the boxes (Paste.cpp). Only src/ui
+// includes this.
 
 #include <QString>
 
@@ -16,10 +16,6 @@ namespace ui {
 // (the X11 clipboard with no owner, or one that does not answer), no text (an image), or
 // an empty text.
 QString PastedText(const QMimeData* source);
-// What a box takes of a text from outside (pasted, dropped, committed by an input method,
-// inserted through the accessibility interface): cut to kPasteLimit, without control
-// characters (ui/internal/InsertedText.h).
-QString InsertableText(QString text);
 
 // Whether `source` holds text. The formats are asked for first, and once: an X11
 // clipboard owner that does not answer costs each request for them a 5 s wait, and
