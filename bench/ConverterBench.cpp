@@ -18,7 +18,6 @@
 #include "converters/ConverterWindow.h"
 #include "settings/DisplaySettings.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

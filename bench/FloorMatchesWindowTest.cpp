@@ -16,7 +16,6 @@
 #include "app/WindowId.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include "converters/ConverterTables.h"
 #include "numbers/NumericText.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -10,16 +10,10 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "ui/Controls.h"
+#include "ui/ControlLooks.h"
 
 namespace floors {
 namespace {
-
-template <typename Widget>
-QColor FillOf(const QWidget& child) {
-  auto* filled = dynamic_cast<const ui::Filled<Widget>*>(&child);
-  return filled ? filled->fill : QColor();
-}
 
 // The palette roles a control has set itself, where they differ from the application's.
 std::map<int, QColor> OwnColours(const QWidget& child) {
@@ -53,7 +47,7 @@ ChildShape CopyChild(QWidget& child) {
     copy.alignment = static_cast<int>(label->alignment());
     copy.wordWrap = label->wordWrap();
     copy.frameStyle = label->frameStyle();
-    copy.fill = FillOf<QLabel>(child);
+    copy.fill = ui::PaintedFill(&child);
   } else if (auto* box = qobject_cast<const QPlainTextEdit*>(&child)) {
     copy.kind = Kind::MultiLineBox;
     copy.text = box->toPlainText();
@@ -67,7 +61,7 @@ ChildShape CopyChild(QWidget& child) {
     copy.kind = Kind::CheckBox;
     copy.text = check->text();
     copy.checked = check->isChecked();
-    copy.fill = FillOf<QCheckBox>(child);
+    copy.fill = ui::PaintedFill(&child);
   } else if (auto* button = qobject_cast<const QPushButton*>(&child)) {
     copy.kind = Kind::Button;
     copy.text = button->text();
@@ -80,7 +74,7 @@ ChildShape CopyChild(QWidget& child) {
   } else if (auto* frame = qobject_cast<const QGroupBox*>(&child)) {
     copy.kind = Kind::Frame;
     copy.text = frame->title();
-    if (auto* own = dynamic_cast<const ui::FrameBox*>(frame)) copy.fill = own->fill;
+    copy.fill = ui::PaintedFill(frame);
   } else if (child.testAttribute(Qt::WA_TransparentForMouseEvents) && !child.isHidden() &&
              child.width() > 0 && child.height() > 0) {
     // An outline: its colour is that of its top-left pixel.

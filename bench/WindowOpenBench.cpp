@@ -42,7 +42,6 @@
 #include "app/WindowId.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "app/WindowId.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -10,30 +10,28 @@
 #include <algorithm>
 
 #include "text/Captions.h"
-#include "ui/AccessibleEvents.h"
-#include "ui/Accessibility.h"
-#include "ui/BoxAccessibility.h"
-#include "ui/CaptionFit.h"
-#include "ui/Controls.h"
-#include "ui/DeviceLines.h"
-#include "ui/FittingLabel.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
-#include "ui/FormWidget.h"
 #include "ui/Pixels.h"
-#include "ui/ReadingText.h"
 #include "ui/ScrollBarStyle.h"
-#include "ui/SharedBaseline.h"
-#include "ui/WindowManagerHints.h"
+#include "ui/internal/Accessibility.h"
+#include "ui/internal/AccessibleEvents.h"
+#include "ui/internal/BoxAccessibility.h"
+#include "ui/internal/CaptionFit.h"
+#include "ui/internal/DeviceLines.h"
+#include "ui/internal/FittingLabel.h"
+#include "ui/internal/FormWidget.h"
+#include "ui/internal/Painted.h"
+#include "ui/internal/ReadingText.h"
+#include "ui/internal/SharedBaseline.h"
+#include "ui/internal/Strings.h"
+#include "ui/internal/TextBoxes.h"
+#include "ui/internal/WindowManagerHints.h"
 
 namespace ui {
 
 using geometry::TwipsRect;
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor ToColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
@@ -115,6 +113,8 @@ Form::Form(const FormDescription& description)
 }
 
 Form::~Form() { delete m_widget; }
+
+QWidget* Form::Widget() const { return m_widget; }
 
 Button Form::AddButton(std::string_view name, std::string_view caption, TwipsRect place,
                        const FontSpec& font) {

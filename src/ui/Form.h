@@ -1,4 +1,9 @@
 #pragma once
+// src/ui is the one adapter over Qt; start here. The headers in src/ui itself are all that
+// other layers may include (this one first, then WindowModule.h and Dialogs.h); internal/
+// holds the Qt widgets behind the handles and their helpers, which nothing outside src/ui
+// and its own tests reaches.
+//
 // The window adapter: every window of the program is a Form, and every control on it is
 // made through the Form and reached through a small handle. Windows outside src/ui never
 // touch Qt; places and sizes are in twips, fonts are named as the windows name them and
@@ -113,6 +118,12 @@ class Label {
   QLabel* m_widget = nullptr;
 };
 
+// The most one paste or drop puts into a text box, in UTF-16 code units with line breaks
+// counted. A number never needs more than a few hundred characters; a thousand lay out
+// at once even as a thousand lines, where the megabytes a clipboard can hold would stall
+// the window for a minute and take gigabytes.
+inline constexpr int kPasteLimit = 1000;
+
 // A multi-line text box without scroll bars, or a one-line box (TextBoxStyle::multiLine).
 class TextBox {
  public:
@@ -187,7 +198,7 @@ struct LabelStyle {
   // characters behind a "…", with the whole text as its tooltip and in its description.
   bool fitText = false;
   // The left edge of the box this label captions, in twips: the caption ends a little
-  // before it (ui/CaptionFit.h), in a smaller font where the face is too wide for that.
+  // before it (ui/internal/CaptionFit.h), in a smaller font where the face is too wide for that.
   std::optional<int> boxLeft;
 };
 
@@ -216,7 +227,7 @@ class Form {
                  const LabelStyle& style = {});
   // A rich text to be read: drawn as AddLabel draws it, it takes the focus, and a screen
   // reader reads it line by line or all at once, under the style's accessible name
-  // (ui/ReadingText.h).
+  // (ui/internal/ReadingText.h).
   Label AddReadingText(std::string_view name, std::string_view html, geometry::TwipsRect place,
                        const LabelStyle& style);
   TextBox AddTextBox(std::string_view name, std::string_view accessibleName,
@@ -260,7 +271,7 @@ class Form {
   void Hide();          // disappears at once, without closing (the program is ending)
   void OnClosed(std::function<void()> handler);  // after the window closed, by any means
 
-  FormWidget* Widget() const { return m_widget; }
+  QWidget* Widget() const;  // the window
 
  private:
   FormWidget* m_widget;  // owned: deleted with the Form

@@ -6,13 +6,10 @@
 #include <QSpacerItem>
 
 #include "ui/Dialogs.h"
+#include "ui/internal/Strings.h"
 
 namespace ui {
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Room for the title as a window manager draws it: in a bold face, beside the window's
 // icon and its title-bar buttons. Qt sizes a message box for its prompt and leaves the

@@ -9,12 +9,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
@@ -25,7 +27,7 @@
 
 #include "app/WindowRegistry.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "support/Widgets.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ std::string Name(const QWidget* widget) {
 // The controls whose every pixel the window decides: labels and frames (texts, colours,
 // fonts and backgrounds all fixed) and the Settings window's teal decimal-places box.
 bool PartDrawn(const QWidget* control) {
-  return qobject_cast<const QLabel*>(control) || dynamic_cast<const ui::FrameBox*>(control) ||
+  return qobject_cast<const QLabel*>(control) || qobject_cast<const QGroupBox*>(control) ||
          qobject_cast<const QLineEdit*>(control);
 }
 
@@ -186,7 +188,7 @@ QRect TextArea(QWidget* control) {
     const QRect contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
     return contents.translated(place.topLeft()).intersected(place);
   }
-  if (auto* frame = dynamic_cast<ui::FrameBox*>(control)) {
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) {
     const QFontMetrics metrics(frame->font());
     const int left = metrics.horizontalAdvance(u'x');
     return QRect(place.left() + left, place.top(), metrics.horizontalAdvance(frame->title()),
@@ -255,7 +257,7 @@ std::pair<int, int> RoomFor(QLabel* label) {
   for (QWidget* other : label->window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == label || qobject_cast<QLabel*>(other)) continue;
     const QRect o = other->geometry();
-    if (dynamic_cast<ui::FrameBox*>(other)) {
+    if (qobject_cast<QGroupBox*>(other)) {
       if (o.contains(place)) {  // within its etched lines
         left = std::max(left, o.left() + 2);
         right = std::min(right, o.right() - 1);
@@ -301,7 +303,7 @@ void ExpectEveryCaptionWhole() {
         EXPECT_GE(room.height(), (lines.size() - 1) * metrics.lineSpacing() + metrics.height());
       }
     }
-    for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* button : testing_support::ControlsOf<QPushButton>(window)) {
       SCOPED_TRACE(Name(button));
       const QFontMetrics metrics(button->font());
       QStringList lines = button->text().split(u'\n');
@@ -395,7 +397,7 @@ TEST(DesktopThemeTest, EnergyAndPowerFramesStandOutWithCaptionsOnTheirLinesAndSt
   EXPECT_EQ(ThreadCount(), threads) << "painting the window started threads";
 
   const QRgb teal = qRgb(0, 128, 128);
-  for (auto* frame : window->findChildren<ui::FrameBox*>()) {
+  for (auto* frame : window->findChildren<QGroupBox*>()) {
     SCOPED_TRACE(Name(frame));
     const QRect place = frame->geometry();
     // The etched pair on the left edge, half-way down: a dark line and a light one.

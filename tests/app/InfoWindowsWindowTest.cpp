@@ -26,9 +26,8 @@
 #include "quantora/ProgramFacts.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "support/Widgets.h"
 #include "ui/Dialogs.h"
-#include "ui/FormWidget.h"
 
 namespace {
 
@@ -447,7 +446,7 @@ TEST_F(InfoWindowsTest, EnterPressesOkWithItsWindowsEffect) {
     m_quits = 0;
     registry.Open(c.id);
     ASSERT_NE(registry.FormOf(c.id), nullptr);
-    auto* window = static_cast<ui::FormWidget*>(registry.FormOf(c.id)->Widget());
+    QWidget* window = registry.FormOf(c.id)->Widget();
     auto* ok = window->findChild<QPushButton*>(QString::fromLatin1(c.okName));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -456,7 +455,7 @@ TEST_F(InfoWindowsTest, EnterPressesOkWithItsWindowsEffect) {
         << "the first tab stop has the focus";
 
     if (c.isDefault) {
-      EXPECT_EQ(static_cast<QPushButton*>(window->DefaultButton()), ok);
+      EXPECT_EQ(testing_support::DefaultButton(window), ok);
       // Away from the button, Enter still presses it: from the text that has the focus,
       // or from nowhere.
       if (window->focusWidget() == ok) {
@@ -466,7 +465,7 @@ TEST_F(InfoWindowsTest, EnterPressesOkWithItsWindowsEffect) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);
       }
     } else {
-      EXPECT_EQ(window->DefaultButton(), nullptr);
+      EXPECT_EQ(testing_support::DefaultButton(window), nullptr);
       QTest::keyClick(window->focusWidget(), Qt::Key_Return);
     }
     Settle();

@@ -4,6 +4,7 @@
 // scale factors 1.25, 1.5 and 2 and at 120 and 144 dpi, where a line one logical pixel
 // wide falls between device pixels.
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -19,7 +20,7 @@
 #include "app/WindowRegistry.h"
 #include "support/Rendered.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
+#include "ui/ControlLooks.h"
 
 namespace {
 
@@ -120,12 +121,12 @@ TEST_F(LinesAtEveryScale, TheMainMenusOutlineHasFourEqualEdges) {
 
 TEST_F(LinesAtEveryScale, EveryFrameHasFourEqualEdgesOfEachLine) {
   QWidget* window = Open(WindowId::EnergyPower);
-  const auto frames = window->findChildren<ui::FrameBox*>();
+  const auto frames = window->findChildren<QGroupBox*>();
   ASSERT_FALSE(frames.isEmpty());
   const QImage image = testing_support::Rendered(window);
   const double r = Ratio(window);
-  for (ui::FrameBox* frame : frames) {
-    const QColor back = frame->fill;
+  for (QGroupBox* frame : frames) {
+    const QColor back = ui::PaintedFill(frame);
     const int lineY = frame->fontMetrics().ascent() - frame->fontMetrics().capHeight() / 2;
     // The two lines, and a pixel more: the boxes within stand close to the edges.
     const int reach = 2 * std::max(1, static_cast<int>(std::lround(r))) + 1;

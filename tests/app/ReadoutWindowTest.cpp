@@ -15,7 +15,7 @@
 
 #include "app/WindowRegistry.h"
 #include "support/TestDoubles.h"
-#include "ui/FittingLabel.h"
+#include "ui/ControlLooks.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(Readout, ShowsEveryLengthWholeSmallerOrByItsLastDigitsWithNoGlyphCut) {
   app::WindowRegistry registry{{messages, clipboard, [] {}}};
   registry.Open(WindowId::Calculator);
   QWidget* window = registry.FormOf(WindowId::Calculator)->Widget();
-  auto* readout = window->findChild<ui::FittingLabel*>(QStringLiteral("Readout"));
+  auto* readout = window->findChild<QLabel*>(QStringLiteral("Readout"));
   ASSERT_NE(readout, nullptr);
   const double ownPoints = readout->font().pointSizeF();
 
@@ -66,23 +66,23 @@ TEST(Readout, ShowsEveryLengthWholeSmallerOrByItsLastDigitsWithNoGlyphCut) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), number.toStdString())
         << "the live text, whole";
-    const double points = readout->ShownFont().pointSizeF();
+    const double points = ui::FittedFont(readout).pointSizeF();
     switch (c.shown) {
       case Shown::Whole:
-        EXPECT_EQ(readout->ShownText().toStdString(), number.toStdString());
+        EXPECT_EQ(ui::FittedText(readout).toStdString(), number.toStdString());
         EXPECT_EQ(points, ownPoints);
         EXPECT_TRUE(readout->toolTip().isEmpty());
         EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "Readout");
         break;
       case Shown::Smaller:
-        EXPECT_EQ(readout->ShownText().toStdString(), number.toStdString());
+        EXPECT_EQ(ui::FittedText(readout).toStdString(), number.toStdString());
         EXPECT_LT(points, ownPoints);
         EXPECT_GE(points, ownPoints * 0.6);
         break;
       case Shown::LastDigits:
-        EXPECT_TRUE(readout->ShownText().startsWith(QChar(0x2026)));
-        EXPECT_TRUE(number.endsWith(readout->ShownText().mid(1)));
-        EXPECT_GT(readout->ShownText().size(), 20) << "as many digits as the room takes";
+        EXPECT_TRUE(ui::FittedText(readout).startsWith(QChar(0x2026)));
+        EXPECT_TRUE(number.endsWith(ui::FittedText(readout).mid(1)));
+        EXPECT_GT(ui::FittedText(readout).size(), 20) << "as many digits as the room takes";
         EXPECT_DOUBLE_EQ(points, ownPoints * 0.6);
         break;
     }

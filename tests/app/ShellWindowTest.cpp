@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -17,8 +18,9 @@
 #include "app/WindowRegistry.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
+#include "support/Widgets.h"
 #include "text/Captions.h"
-#include "ui/Controls.h"
+#include "ui/ControlLooks.h"
 
 namespace {
 
@@ -300,8 +302,8 @@ TEST_F(ShellTest, EveryControlHasTheAccessibleNameItsCaptionGives) {
     SCOPED_TRACE(NameOf(id));
     registry.Open(id);
     QWidget* window = FormOf(id).Widget();
-    for (auto* button : window->findChildren<ui::WrapButton*>(Qt::FindDirectChildrenOnly)) {
-      const std::string caption = button->Caption().toStdString();
+    for (auto* button : testing_support::ControlsOf<QPushButton>(window)) {
+      const std::string caption = ui::ButtonCaption(button).toStdString();
       std::string expected = text::NameFromCaption(caption);
       if (expected == "p") expected = "π";
       EXPECT_EQ(AccessibleName(button), expected) << caption;

@@ -24,8 +24,7 @@
 #include "support/Faces.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
-#include "ui/FormWidget.h"
+#include "support/Widgets.h"
 #include "ui/Pixels.h"
 
 namespace {
@@ -216,7 +215,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   for (const KeyFacts& k : kKeys) {
     SCOPED_TRACE(k.name);
     expectedOrder.push_back(k.name);
-    auto* key = Find<ui::WrapButton>(*form, k.name);
+    auto* key = Find<QPushButton>(*form, k.name);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->text().toStdString(), k.caption);
     EXPECT_EQ(AccessibleName(key), k.caption);
@@ -233,7 +232,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
       EXPECT_EQ(font.italic(), k.italic);
     }
   }
-  EXPECT_EQ(static_cast<ui::FormWidget*>(w)->DefaultButton(), Key("="));
+  EXPECT_EQ(testing_support::DefaultButton(w), Key("="));
 
   // The first key has the focus, and Tab walks the keys in reading order.
   std::vector<std::string> order;

@@ -24,7 +24,6 @@
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "text/Captions.h"
-#include "ui/Controls.h"
 
 namespace converters {
 namespace {

@@ -1,5 +1,6 @@
 // The Settings window through real widgets: keys and clicks on the scroll bar, clicks on
-// the check boxes and buttons, and the bytes of the settings file it writes.
+// the check boxes and buttons, the bytes of the settings file it writes, and what it says
+// to a screen reader.
 
 #include "settings/SettingsWindow.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/NumericText.h"
+#include "support/ReadingAids.h"
 #include "support/SettingsRecords.h"
 #include "support/TestDoubles.h"
 
@@ -134,6 +136,12 @@ class SettingsWindowTest : public ::testing::Test {
   }
 
   settings::DisplaySettings& Settings() { return settings; }
+
+  // What the window last told a screen reader.
+  std::string Told() {
+    testing_support::ProcessDeferred();
+    return testing_support::Announced(Find(*form, "Announcer"));
+  }
 
   // Declared first: the window saves to settings.qu in this directory.
   testing_support::TemporaryCurrentDirectory directory;
@@ -283,6 +291,7 @@ TEST_F(SettingsWindowTest, OkAndSaveSettingsApplyTheChoiceEachInItsOwnWay) {
       EXPECT_EQ(Scientific()->isChecked(), scientificShown);
       EXPECT_EQ(TrailingZeroes()->isChecked(), trailingZeroesShown);
       EXPECT_EQ(Decimal()->text(), decimalShown);
+      EXPECT_EQ(Told(), "Settings saved") << "nothing on show changes, so it is said";
       Click(OkButton());
     }
   }
@@ -370,6 +379,7 @@ TEST_F(SettingsWindowTest, AFailedSaveSaysWhyAndKeepsTheChoiceInMemory) {
                                 ": Is a directory");
   EXPECT_EQ(message.style, ui::MessageStyle::Exclamation);
   EXPECT_EQ(message.title, window.Description().caption) << "titled as its window";
+  EXPECT_EQ(Told(), "") << "the message box alone says it";
 
   EXPECT_TRUE(fs::is_directory("settings.qu"));
   EXPECT_TRUE(fs::is_empty("settings.qu"));
@@ -386,6 +396,7 @@ TEST_F(SettingsWindowTest, AFailedSaveSaysWhyAndKeepsTheChoiceInMemory) {
 
 TEST_F(SettingsWindowTest, TabVisitsTheControlsInOrderAndOnlyOkClosesTheWindow) {
   Open();
+  ASSERT_EQ(QApplication::focusWidget(), Bar()) << "the scroll bar holds the focus first";
   const std::vector<std::string> order = {"decimal", "OK", "Check1", "Check2", "Command1",
                                           "HScroll1"};
   for (const std::string& next : order) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "support/Files.h"
+#include "support/Widgets.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 #include "ui/WindowModule.h"
 
 namespace testing_support {
@@ -44,11 +44,6 @@ class RecordingShell final : public ui::Shell {
   int mainMenuOpened = 0;
   int ended = 0;
 };
-
-template <typename T = QWidget>
-T* Find(ui::Form& form, const char* name) {
-  return form.Widget()->findChild<T*>(QString::fromLatin1(name));
-}
 
 inline void Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());

@@ -7,13 +7,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QSet>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "quantora/ProgramFacts.h"
 #include "ui/AppIcon.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "support/Faces.h"
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
+#include "ui/internal/FormWidget.h"
 
 namespace {
 

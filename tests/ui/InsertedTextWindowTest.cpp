@@ -20,10 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/Controls.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
-#include "ui/InsertedText.h"
+#include "ui/internal/InsertedText.h"
 
 namespace {
 

@@ -20,9 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Deadline.h"
-#include "ui/Controls.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "geometry/Twips.h"
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
-#include "ui/FormWidget.h"
 #include "ui/Pixels.h"
+#include "ui/internal/FormWidget.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(TwipsToPixels, ControlsAndWindowsTakeTheirPlacesAtTheScreensDpi) {
     EXPECT_EQ(ui::TwipsToPixels(c.twips), expected);
 
     ui::Form form({.name = "Form1", .caption = "Pixels", .frame = c.twips});
-    EXPECT_EQ(form.Widget()->Frame().outer, expected) << "the window's frame";
+    EXPECT_EQ(static_cast<ui::FormWidget*>(form.Widget())->Frame().outer, expected) << "the window's frame";
     form.AddButton("Command1", "OK", c.twips);
     const QWidget* button = testing_support::Find<QPushButton>(form, "Command1");
     ASSERT_NE(button, nullptr);

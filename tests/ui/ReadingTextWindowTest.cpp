@@ -2,7 +2,6 @@
 // gives a screen reader its lines and a caret that the arrow keys move, through real key
 // and mouse events.
 
-#include "ui/ReadingText.h"
 
 #include <QAccessible>
 #include <QApplication>

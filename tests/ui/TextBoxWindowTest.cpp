@@ -13,8 +13,8 @@
 
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
-#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/internal/TextBoxes.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 
 #include "app/WindowRegistry.h"
 #include "numbers/NumericText.h"
-#include "ui/FormWidget.h"
 
 namespace {
 

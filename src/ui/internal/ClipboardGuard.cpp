@@ -1,4 +1,4 @@
-#include "ui/ClipboardGuard.h"
+#include "ui/internal/ClipboardGuard.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>

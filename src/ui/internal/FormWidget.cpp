@@ -1,4 +1,4 @@
-#include "ui/FormWidget.h"
+#include "ui/internal/FormWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,9 +10,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/Controls.h"
 #include "ui/Deferred.h"
 #include "ui/Keys.h"
+#include "ui/internal/Painted.h"
+#include "ui/internal/TypedKeys.h"
 
 namespace ui {
 

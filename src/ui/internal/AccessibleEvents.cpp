@@ -1,4 +1,4 @@
-#include "ui/AccessibleEvents.h"
+#include "ui/internal/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QLineEdit>

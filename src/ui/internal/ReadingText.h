@@ -2,7 +2,7 @@
 // A rich text to be read, not only looked at (the Help text, the table of SI prefixes). It
 // is drawn exactly as a label draws it, but it takes the focus, and a screen reader reads
 // it as a text with a caret: line by line with the arrow keys, or all at once. Its lines
-// are those a screen reader reads in a label (ui/Accessibility.h): each paragraph, list
+// are those a screen reader reads in a label (ui/internal/Accessibility.h): each paragraph, list
 // item and table row one line, a raised 12 read as "^12". While it has the focus, a
 // dotted frame in the text's own colour stands around the line the caret is on; the keys
 // it does not use (Enter, Tab) go on to its window. Only src/ui and tests include this.
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Controls.h"
+#include "ui/internal/Painted.h"
 
 namespace ui {
 

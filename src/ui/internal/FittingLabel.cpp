@@ -1,4 +1,4 @@
-#include "ui/FittingLabel.h"
+#include "ui/internal/FittingLabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/FormWidget.h"
+#include "ui/internal/FormWidget.h"
 
 namespace ui {
 namespace {

@@ -36,7 +36,7 @@ class FormWidget : public QWidget {
   const FormFrame& Frame() const { return m_frame; }
 
   void SetBackgroundImage(QImage image) { m_background = std::move(image); update(); }
-  // Painted rather than set in the palette (see Filled in ui/Controls.h).
+  // Painted rather than set in the palette (see Filled in ui/internal/Painted.h).
   void SetBackgroundColor(QColor color) { m_color = color; update(); }
   void SetDefaultButton(WrapButton* button) { m_defaultButton = button; }
   WrapButton* DefaultButton() const { return m_defaultButton; }

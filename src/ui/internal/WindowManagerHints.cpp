@@ -1,4 +1,4 @@
-#include "ui/WindowManagerHints.h"
+#include "ui/internal/WindowManagerHints.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

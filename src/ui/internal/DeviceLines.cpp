@@ -1,4 +1,4 @@
-#include "ui/DeviceLines.h"
+#include "ui/internal/DeviceLines.h"
 
 #include <QPainter>
 #include <QTransform>

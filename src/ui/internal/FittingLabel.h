@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "ui/Controls.h"
+#include "ui/internal/Painted.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/Accessibility.h"
+#include "ui/internal/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/FormWidget.h"
+#include "ui/internal/FormWidget.h"
 
 namespace ui {
 namespace {

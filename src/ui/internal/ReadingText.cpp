@@ -1,4 +1,4 @@
-#include "ui/ReadingText.h"
+#include "ui/internal/ReadingText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/Accessibility.h"
+#include "ui/internal/Accessibility.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CaptionFit.h"
+#include "ui/internal/CaptionFit.h"
 
 #include <QFontMetrics>
 #include <QHash>

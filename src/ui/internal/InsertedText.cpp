@@ -1,8 +1,8 @@
-#include "ui/InsertedText.h"
+#include "ui/internal/InsertedText.h"
 
 #include <QInputMethodEvent>
 
-#include "ui/Controls.h"
+#include "ui/internal/Paste.h"
 
 namespace ui {
 namespace {

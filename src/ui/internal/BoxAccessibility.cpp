@@ -1,12 +1,13 @@
-#include "ui/BoxAccessibility.h"
+#include "ui/internal/BoxAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ui/Controls.h"
 #include "ui/Deferred.h"
+#include "ui/Form.h"  // kPasteLimit
+#include "ui/internal/InsertedText.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

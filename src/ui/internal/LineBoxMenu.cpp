@@ -1,4 +1,4 @@
-#include "ui/LineBoxMenu.h"
+#include "ui/internal/LineBoxMenu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

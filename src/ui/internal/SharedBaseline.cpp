@@ -1,4 +1,4 @@
-#include "ui/SharedBaseline.h"
+#include "ui/internal/SharedBaseline.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -16,7 +16,7 @@ namespace ui {
 QString WithoutControlCharacters(QString text);
 
 // What a box takes of `text` from outside: without control characters and cut to
-// kPasteLimit (ui/Controls.h) without splitting a character.
+// kPasteLimit (ui/Form.h) without splitting a character.
 QString InsertableText(QString text);
 
 // An input method's event with its commit string made insertable; null when it needs no

@@ -1,0 +1,185 @@
+// The adapter's own drawing of buttons and frames, and the colours of its controls
+// (ui/internal/Painted.h).
+#include "ui/internal/Painted.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPalette>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "ui/Fonts.h"
+#include "ui/internal/DeviceLines.h"
+#include "ui/internal/FormWidget.h"
+
+namespace ui {
+
+namespace {
+
+// Greedy wrapping at blank runs. The blanks between two words count at their full width
+// when a line is measured, so a caption can force a break with a run of blanks; on the
+// line as shown the words stand one blank apart.
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString measured;  // the current line as laid out, blanks included
+  QString line;      // the same line as shown
+  QString gap;       // the blanks seen since the last word
+  QString word;
+  auto flushWord = [&] {
+    if (word.isEmpty()) return;
+    const QString candidate = measured + gap + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+      lines << line;
+      measured = line = word;
+    } else {
+      measured = line.isEmpty() ? word : candidate;
+      line = line.isEmpty() ? word : line + u' ' + word;
+    }
+    word.clear();
+    gap.clear();
+  };
+  for (QChar ch : caption) {
+    if (ch == u' ') {
+      flushWord();
+      if (!line.isEmpty()) gap += ch;
+    } else {
+      word += ch;
+    }
+  }
+  flushWord();
+  if (!line.isEmpty()) lines << line;
+  return lines.join(u'\n');
+}
+
+}  // namespace
+
+WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
+    : QPushButton(parent), m_caption(caption) {
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+  m_shown = symbolFont ? SymbolFontText(m_caption.toStdString()) : m_caption;
+  // Captions carry no access keys: "&&" is one literal ampersand, and so is a lone "&".
+  m_shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  QString text = m_shown;
+  text.replace(u'&', QStringLiteral("&&"));
+  setText(text);  // final unless it has blanks to wrap at; the first resize wraps it
+}
+
+void WrapButton::Rewrap() {
+  // A caption without blanks stays on one line, whatever the room.
+  if (!m_shown.contains(u' ') || m_wrapLeft) return;
+  if (LeaveUntilOnScreen(*this, [this] {
+        m_wrapLeft = false;
+        Rewrap();
+      })) {
+    m_wrapLeft = true;
+    return;
+  }
+  // The windows that open again and again wrap the same captions in the same fonts.
+  static QHash<QString, QString> wrappedBefore;
+  const int room = std::max(1, width() - 6);
+  const QString key = font().key() + u'\n' + QString::number(room) + u'\n' + m_shown;
+  auto found = wrappedBefore.constFind(key);
+  if (found == wrappedBefore.constEnd()) {
+    QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
+    wrapped.replace(u'&', QStringLiteral("&&"));
+    if (wrappedBefore.size() >= 512) wrappedBefore.clear();
+    found = wrappedBefore.insert(key, wrapped);
+  }
+  if (text() != *found) setText(*found);
+}
+
+void WrapButton::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  Rewrap();
+}
+
+void WrapButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  // A button not yet shown is resized before it is, and wraps then, at its real width.
+  if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_PendingResizeEvent))
+    Rewrap();
+}
+
+void WrapButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // A style may outline the default button as it outlines the focused one (Fusion does):
+  // the focused default button is marked once more, inside, as the style marks focus.
+  if (!hasFocus() || !isDefault()) return;
+  QStyleOptionButton button;
+  initStyleOption(&button);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void SetInk(QWidget* control, QColor ink) {
+  QPalette palette = control->palette();
+  // Only the caption's role: a check box draws its box and mark in Base and Text, which
+  // stay the desktop's.
+  palette.setColor(QPalette::WindowText, ink);
+  control->setPalette(palette);
+}
+
+void SetBoxColours(QWidget* box, QColor background, QColor ink) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Text, ink);
+  box->setPalette(palette);
+}
+
+QColor EtchShadow(QColor background) {
+  // Well below the background in lightness: at least 3:1 against teal and white alike.
+  return QColor::fromRgbF(background.redF() * 0.3f, background.greenF() * 0.3f,
+                          background.blueF() * 0.3f);
+}
+
+QColor EtchLight(QColor background) {
+  // White, unless the background is white itself: then a light grey keeps the pair.
+  return background.lightness() > 240 ? QColor(192, 192, 192) : QColor(Qt::white);
+}
+
+FrameBox::FrameBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill.isValid()) painter.fillRect(rect(), fill);
+  const QFontMetrics metrics(font());
+  const QString caption = title();
+  // The top line runs through the middle of the caption's capitals.
+  const int lineY = metrics.ascent() - metrics.capHeight() / 2;
+  const int captionLeft = metrics.horizontalAdvance(u'x');
+  const int gap = std::max(2, metrics.horizontalAdvance(u' ') / 2);
+  const int captionWidth = metrics.horizontalAdvance(caption);
+  const int breakLeft = caption.isEmpty() ? 0 : captionLeft - gap;
+  const int breakRight = caption.isEmpty() ? 0 : captionLeft + captionWidth + gap;
+  const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
+  // The dark line, and the light one just below and to the right of it, each on whole
+  // device pixels and as wide on every edge.
+  const int line = DeviceLineWidth(painter);
+  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width() - 1, height() - 1 - lineY));
+  const int gapLeft = DeviceX(painter, breakLeft);
+  const int gapRight = DeviceX(painter, breakRight);
+  auto outline = [&](QRect edges, QColor colour) {
+    FillDeviceOutline(painter, edges, line, colour);
+    // The caption interrupts the top line.
+    if (!caption.isEmpty())
+      FillDevice(painter, QRect(gapLeft, edges.top(), gapRight - gapLeft, line), back);
+  };
+  outline(dark, EtchShadow(back));
+  outline(dark.translated(line, line), EtchLight(back));
+  if (!caption.isEmpty()) {
+    painter.setPen(ink);
+    painter.drawText(QRect(captionLeft, 0, captionWidth, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#pragma once
+// How the adapter's controls are coloured and drawn: backgrounds they paint themselves,
+// the ink of their text, the etched frame with a caption and the push button whose
+// caption wraps. Only src/ui includes this.
+
+#include <QColor>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <functional>
+
+#include "ui/ControlLooks.h"
+
+namespace ui {
+
+// A widget that paints its own background colour. Controls get no palette of their own
+// for it: the style caches pixmaps per palette, and every window built anew would add
+// palettes, and cached pixmaps, that are never released.
+template <typename Base>
+class Filled : public Base {
+ public:
+  using Base::Base;
+  QColor fill;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (fill.isValid()) {
+      QPainter painter(this);
+      painter.fillRect(this->rect(), fill);
+    }
+    Base::paintEvent(event);
+  }
+};
+
+// Colours. Where a window fixes a control's background, the control's text is drawn in
+// the colour the window gives (black unless it says otherwise), whatever the desktop's
+// palette: light theme text on a white or teal background would not be readable. Only
+// the text roles are set; everything else of the palette follows the desktop. Labels,
+// check box captions and the one-line box never draw through the style's pixmap cache,
+// so their own palettes leave nothing behind when a window closes.
+void SetInk(QWidget* control, QColor ink);                    // labels, check box captions
+void SetBoxColours(QWidget* box, QColor background, QColor ink);  // a box on a fixed colour
+
+// EtchShadow and EtchLight, the colours of the etched outline, are in ui/ControlLooks.h.
+
+// A frame with a caption: an etched outline whose top line the caption interrupts, on a
+// background of its own. Painted here, not by the style: a style may draw a frame as a
+// faint border picture, and scaling that picture starts a pool of worker threads.
+class FrameBox : public QGroupBox {
+ public:
+  FrameBox(const QString& caption, QWidget* parent);
+  QColor fill;
+  QColor ink = Qt::black;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button whose caption wraps onto lines at its blanks, like a word-wrapped label.
+class WrapButton : public QPushButton {
+ public:
+  WrapButton(const QString& caption, bool symbolFont, QWidget* parent);
+  const QString& Caption() const { return m_caption; }
+  std::function<void()> onClick;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Rewrap();
+  QString m_caption;
+  QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
+  bool m_wrapLeft = false;  // wrapped once the window is on the screen
+};
+
+}  // namespace ui

@@ -1,0 +1,202 @@
+// The two text boxes (ui/internal/TextBoxes.h): set-up, selecting values by keyboard and mouse,
+// and whether a text is clipped. Their pasting is in ui/internal/Paste.cpp, their reading aids in
+// ui/internal/ReadingAids.cpp.
+#include "ui/internal/TextBoxes.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <string_view>
+
+#include "text/NumberScan.h"
+#include "ui/internal/AccessibleEvents.h"
+
+namespace ui {
+
+namespace {
+
+bool EnteredByKeyboard(const QFocusEvent& event) {
+  return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+         event.reason() == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Wrapping at word boundaries first is quadratic on one long word: a pasted megabyte
+  // without blanks would freeze the window for minutes.
+  setWordWrapMode(QTextOption::WrapAnywhere);
+  document()->setDocumentMargin(2);
+  FollowText();
+}
+
+LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
+
+void LineBoxWidget::focusInEvent(QFocusEvent* event) {
+  // The line edit selects its text as the keyboard enters it; the focus, reported next,
+  // tells of that selection.
+  const QuietSelection quiet(this);
+  ReadingAids::focusInEvent(event);
+}
+
+TextSpan NumberAt(const QString& text, qsizetype position) {
+  const std::u16string_view units(QStringView(text).utf16(),
+                                  static_cast<std::size_t>(text.size()));
+  TextSpan ending;  // a number that ends at the position, if none starts there
+  for (qsizetype i = 0; i < text.size() && i <= position;) {
+    const auto length = static_cast<qsizetype>(text::ScanNumber(units.substr(i)).length);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    const TextSpan number{i, i + length};
+    if (position < number.last) return number;
+    if (position == number.last) ending = number;
+    i = number.last;
+  }
+  return ending;
+}
+
+void TextBoxWidget::SelectSpan(TextSpan span) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(span.last));
+  cursor.setPosition(static_cast<int>(span.first), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TextBoxWidget::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  if (!EnteredByKeyboard(*event)) return;
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  const QuietSelection quiet(this);  // the focus, reported next, tells of it
+  SelectSpan({0, end.position()});
+}
+
+void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
+  const bool triple =
+      event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid() &&
+      m_sinceDoubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+      (event->position().toPoint() - m_doubleClickAt).manhattanLength() <
+          QApplication::startDragDistance();
+  m_sinceDoubleClick.invalidate();
+  if (!triple) {
+    m_held = {};
+    m_heldByTripleClick = false;
+    QPlainTextEdit::mousePressEvent(event);
+    return;
+  }
+  // Not handed on: pressed inside the selection, the toolkit would take it for the start
+  // of a drag and drop the selection on release.
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  m_held = {0, end.position()};
+  m_heldByTripleClick = true;
+  SelectSpan(m_held);
+}
+
+void TextBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    m_sinceDoubleClick.start();
+    m_doubleClickAt = event->position().toPoint();
+    const QTextCursor at = cursorForPosition(m_doubleClickAt);
+    const QTextBlock block = at.block();
+    const TextSpan number = NumberAt(block.text(), at.positionInBlock());
+    if (!number.Empty()) {
+      // The toolkit's own double-click takes the point and the exponent's sign for word
+      // breaks, and selects only part of the number.
+      m_held = {block.position() + number.first, block.position() + number.last};
+      SelectSpan(m_held);
+      return;
+    }
+  }
+  m_held = {};
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TextBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (m_held.Empty() || !(event->buttons() & Qt::LeftButton)) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    return;
+  }
+  // Dragging on from a double- or triple-click keeps what the click chose and extends it.
+  const qsizetype at = cursorForPosition(event->position().toPoint()).position();
+  if (at >= m_held.first && at <= m_held.last) {
+    SelectSpan(m_held);
+    return;
+  }
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(at < m_held.first ? m_held.last : m_held.first));
+  cursor.setPosition(static_cast<int>(at), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  m_held = {};
+  if (!m_heldByTripleClick) {
+    QPlainTextEdit::mouseReleaseEvent(event);  // also offers the selection to middle-click paste
+    return;
+  }
+  m_heldByTripleClick = false;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection() && textCursor().hasSelection())
+    clipboard->setText(textCursor().selectedText(), QClipboard::Selection);
+}
+
+bool TextBoxWidget::Clipped() const {
+  QTextBlock block = document()->firstBlock();
+  if (document()->isEmpty() || !block.isValid()) return false;
+  blockBoundingRect(block);  // lays the block out if it is not yet
+  const QTextLayout* layout = block.layout();
+  if (layout == nullptr || layout->lineCount() == 0) return false;
+  // The lines the box shows; one too short for a whole line still shows the first.
+  const qreal room = viewport()->height() - 2 * document()->documentMargin();
+  const int shown = std::max(1, static_cast<int>(room / layout->lineAt(0).height()));
+  int lines = 0;
+  for (; block.isValid(); block = block.next()) {
+    blockBoundingRect(block);
+    lines += block.layout()->lineCount();
+    if (lines > shown) return true;
+  }
+  return false;
+}
+
+QString TextBoxWidget::WholeText() const { return toPlainText(); }
+
+void LineBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);  // keeps its triple-click, which selects all
+  if (event->button() != Qt::LeftButton) return;
+  const TextSpan number = NumberAt(text(), cursorPositionAt(event->position().toPoint()));
+  if (!number.Empty())
+    setSelection(static_cast<int>(number.first), static_cast<int>(number.last - number.first));
+}
+
+bool LineBoxWidget::Clipped() const {
+  const QString shown = displayText();
+  if (shown.isEmpty()) return false;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  room = room.marginsRemoved(textMargins());
+  constexpr int kSideMargin = 2;  // what the line edit keeps clear at either end
+  const int width = room.width() - 2 * kSideMargin;
+  // Every character takes a pixel at least: a long text is clipped without measuring it.
+  if (shown.size() > width) return true;
+  return fontMetrics().horizontalAdvance(shown) > width;
+}
+
+QString LineBoxWidget::WholeText() const { return text(); }
+
+}  // namespace ui
