@@ -47,6 +47,13 @@ namespace {
 
 using app::WindowId;
 
+// What a closed window leaves to the event loop (its deferred deletions among it) is done
+// before the next opening is timed, so that no opening pays for the last one's closing.
+void FinishClosing() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bench::QuietProgram& TheProgram() {
   static bench::QuietProgram program;
   return program;
@@ -111,7 +118,7 @@ void OpenWindow(benchmark::State& state, WindowId id) {
     state.PauseTiming();
     module->Closed();
     form.reset();
-    QCoreApplication::processEvents();
+    FinishClosing();
     state.ResumeTiming();
   }
   state.counters["threads"] = ThreadCount();
@@ -133,7 +140,7 @@ void OpenFloor(benchmark::State& state, WindowId id) {
 
     state.PauseTiming();
     window.reset();
-    QCoreApplication::processEvents();
+    FinishClosing();
     state.ResumeTiming();
   }
   state.counters["threads"] = ThreadCount();
@@ -151,7 +158,7 @@ void FirstAndSecond(benchmark::State& state, Open open) {
       const std::chrono::duration<double, std::micro> d = std::chrono::steady_clock::now() - start;
       t = d.count();
       shown.reset();
-      QCoreApplication::processEvents();
+      FinishClosing();
     }
     state.SetIterationTime(took[0] / 1e6);
   }
@@ -208,7 +215,7 @@ void OpenPair(benchmark::State& state, WindowId id) {
     auto shown = open();
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     shown.reset();
-    QCoreApplication::processEvents();
+    FinishClosing();
     return took.count();
   };
   for (auto _ : state) {
