@@ -1,7 +1,8 @@
 // Build-time tool: writes what the end-to-end suite knows of the program's windows, as
 // JSON, from the windows' own descriptions, so that the suite spells no caption itself.
 // Each window by its object name: its caption, the name a screen reader finds it by, its
-// frame in twips, its kind and whether it has a control box; and the program's version.
+// frame in twips, its kind and whether it has a control box; the main menu's buttons, each
+// with its place in twips and the window it opens (none for Quit); and the program's version.
 //
 // Usage: window-facts OUT.json
 
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "WholeFile.h"
+#include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "text/Json.h"
@@ -46,7 +48,22 @@ std::string Facts(app::WindowRegistry& registry) {
     out += ", \"kind\": " + JsonString(KindName(window.kind));
     out += std::string(", \"controlBox\": ") + (window.controlBox ? "true" : "false") + "}";
   }
-  out += "\n  }\n}\n";
+  out += "\n  },\n  \"mainMenu\": [";
+  separator = "\n";
+  for (const app::MainMenuButton& button : app::MainMenuButtons()) {
+    const geometry::TwipsRect& place = button.place;
+    out += separator;
+    separator = ",\n";
+    out += "    {\"button\": " + JsonString(button.name);
+    out += ", \"caption\": " + JsonString(button.caption);
+    out += ", \"opens\": " +
+           (button.quits ? std::string("null") : JsonString(registry.Description(button.opens).name));
+    out += ", \"place\": {\"left\": " + std::to_string(place.left) +
+           ", \"top\": " + std::to_string(place.top) +
+           ", \"width\": " + std::to_string(place.width) +
+           ", \"height\": " + std::to_string(place.height) + "}}";
+  }
+  out += "\n  ]\n}\n";
   return out;
 }
 

@@ -1,21 +1,13 @@
 // The main menu, Form1: one button per window, and Quit.
 
 #include "app/FixedWindow.h"
+#include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 
 namespace app {
 namespace {
 
-struct MenuButton {
-  const char* name;
-  const char* caption;
-  geometry::TwipsRect place;
-  bool quits;
-  WindowId opens;
-};
-
-// In reading order, which is also the order of the keyboard focus.
-constexpr MenuButton kButtons[] = {
+constexpr MainMenuButton kButtons[] = {
     {"Command1", "Length", {384, 984, 1080, 492}, false, WindowId::Length},
     {"Command5", "Mass", {1692, 984, 1170, 495}, false, WindowId::Mass},
     {"Command9", "Time", {3012, 960, 1092, 492}, false, WindowId::Time},
@@ -39,7 +31,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   form.AddLabel("Label13", "Main Menu", {864, 120, 3288, 612},
                 {.font = {"Copperplate Gothic Bold", 22.8, true}});
   form.AddRectangle("Shape1", {240, 852, 3996, 2220}, ui::kWhite);
-  for (const MenuButton& b : kButtons) {
+  for (const MainMenuButton& b : kButtons) {
     ui::Button button = form.AddButton(b.name, b.caption, b.place);
     if (b.quits)
       button.OnClick([&registry] { registry.EndProgram(); });
@@ -49,6 +41,8 @@ void Build(ui::Form& form, WindowRegistry& registry) {
 }
 
 }  // namespace
+
+std::span<const MainMenuButton> MainMenuButtons() { return kButtons; }
 
 constexpr FixedWindowDefinition kMainMenuWindow{
     .description = {.name = "Form1",

@@ -1,16 +1,11 @@
 #include "ui/Form.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
-#include <QStyleOption>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <algorithm>
 
@@ -18,6 +13,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/Pixels.h"
+#include "ui/ScrollBarStyle.h"
 #include "ui/internal/Accessibility.h"
 #include "ui/internal/AccessibleEvents.h"
 #include "ui/internal/BoxAccessibility.h"
@@ -74,49 +70,6 @@ class OutlineWidget : public QWidget {
  private:
   QColor m_color;
 };
-
-// Draws scroll bars as the application's style does, within a clip of their own. A style
-// may draw a long semi-transparent line along a bar (Fusion draws the groove's edge so);
-// unclipped, Qt's raster engine hands such a line to a pool of worker threads, which no
-// window of the program starts. Clipped, it blends it at once, to the same pixels.
-class ClippedScrollBarStyle final : public QProxyStyle {
- public:
-  explicit ClippedScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
-
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
-    if (control != CC_ScrollBar) {
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      return;
-    }
-    painter->save();
-    painter->setClipRect(option->rect, Qt::IntersectClip);
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // Styles mark a focused scroll bar faintly or not at all: it gets the style's focus
-    // frame, as a button does.
-    if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange)) {
-      QStyleOptionFocusRect focus;
-      focus.QStyleOption::operator=(*option);
-      focus.rect = option->rect.adjusted(1, 1, -1, -1);
-      proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-    }
-    painter->restore();
-  }
-};
-
-// One for the program, made anew should the application's style change.
-QStyle* ScrollBarStyle() {
-  static QPointer<ClippedScrollBarStyle> style;
-  const QString name = QApplication::style()->name();
-  if (!style || style->baseStyle()->name() != name) {
-    QStyle* base = QStyleFactory::create(name);
-    if (base == nullptr) return nullptr;  // a style that cannot be made again: as it is
-    delete style;
-    style = new ClippedScrollBarStyle(base);
-    style->setParent(qApp);
-  }
-  return style;
-}
 
 Qt::WindowFlags FlagsFor(const FormDescription& description) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -193,7 +146,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  if (style.boxLeft) FitCaptionBefore(*label, TwipsToPixels(*style.boxLeft));
+  if (style.boxLeft) {
+    // Measured against its font once the window is on the screen.
+    const int boxLeft = TwipsToPixels(*style.boxLeft);
+    const auto fit = [label, boxLeft] { FitCaptionBefore(*label, boxLeft); };
+    if (!LeaveUntilOnScreen(*label, fit)) fit();
+  }
   if (fitting) {
     fitting->setWordWrap(false);
     fitting->SetDescription(Q(style.accessibleDescription));
@@ -383,7 +341,7 @@ void Form::Show() {
     m_widget->winId();
     KeepBorderWithoutTitle(m_widget);
   }
-  m_widget->show();
+  m_widget->ShowThenFit();
   BringToFront();
   // The first tab stop has the focus when the window opens.
   QWidget* first = m_widget->nextInFocusChain();

@@ -1,6 +1,7 @@
 #include "ui/internal/CaptionFit.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <algorithm>
 
@@ -25,12 +26,30 @@ void FitCaptionBefore(QLabel& label, int boxLeft) {
   if (label.width() > room) label.resize(room, label.height());
   const QFont own = label.font();
   const double points = own.pointSizeF();
-  if (Fits(label, own, label.width()) || points <= 0) return;
-  QFont smaller = own;
-  for (double size = points - 0.25; size >= points * 0.8 - 1e-9; size -= 0.25) {
-    smaller.setPointSizeF(size);
-    if (Fits(label, smaller, label.width())) break;
+  // The windows that open again and again fit the same captions in the same rooms: each
+  // fit is measured once. The size it comes to, or 0 where the caption's own size fits.
+  static QHash<QString, double> fitBefore;
+  const QString key = own.key() + u'\n' + QString::number(label.width()) + u'x' +
+                      QString::number(label.height()) + u'\n' +
+                      QString::number(static_cast<int>(label.alignment())) +
+                      (label.wordWrap() ? u'w' : u'-') + label.text();
+  auto found = fitBefore.constFind(key);
+  if (found == fitBefore.constEnd()) {
+    double fitted = 0;
+    if (!Fits(label, own, label.width()) && points > 0) {
+      QFont smaller = own;
+      for (double size = points - 0.25; size >= points * 0.8 - 1e-9; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        fitted = size;
+        if (Fits(label, smaller, label.width())) break;
+      }
+    }
+    if (fitBefore.size() >= 512) fitBefore.clear();
+    found = fitBefore.insert(key, fitted);
   }
+  if (*found <= 0) return;
+  QFont smaller = own;
+  smaller.setPointSizeF(*found);
   label.setFont(smaller);
 }
 

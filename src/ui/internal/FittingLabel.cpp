@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/internal/FormWidget.h"
+
 namespace ui {
 namespace {
 
@@ -52,6 +54,16 @@ QRect FittingLabel::TextRoom() const {
 }
 
 void FittingLabel::Refit() {
+  // Fitted once its window is on the screen: the font, size and text it is built with
+  // each ask for a fit, and only the last counts.
+  if (m_refitLeft) return;
+  if (LeaveUntilOnScreen(*this, [this] {
+        m_refitLeft = false;
+        Refit();
+      })) {
+    m_refitLeft = true;
+    return;
+  }
   const QString whole = text();
   const QFont own = font();
   const int room = TextRoom().width();

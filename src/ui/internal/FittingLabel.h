@@ -41,6 +41,7 @@ class FittingLabel : public Filled<QLabel> {
   QString m_shown;
   QFont m_shownFont;
   bool m_fits = true;
+  bool m_refitLeft = false;  // fitted once the window is on the screen
 };
 
 }  // namespace ui

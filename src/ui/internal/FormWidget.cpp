@@ -32,6 +32,35 @@ FormWidget::FormWidget(const FormFrame& frame, QWidget* parent)
 
 void FormWidget::Watch(QWidget* control) { control->installEventFilter(this); }
 
+bool LeaveUntilOnScreen(QWidget& control, const std::function<void()>& work) {
+  auto* form = dynamic_cast<FormWidget*>(control.window());
+  if (form == nullptr || form->OnScreen()) return false;
+  form->WhenOnScreen([control = QPointer<QWidget>(&control), work] {
+    if (control) work();
+  });
+  return true;
+}
+
+void FormWidget::ShowThenFit() {
+  m_showingThenFitting = true;
+  show();
+  m_showingThenFitting = false;
+  RunOnScreenWork();
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!m_showingThenFitting) RunOnScreenWork();
+}
+
+void FormWidget::RunOnScreenWork() {
+  m_onScreen = true;
+  // Work may leave more work (a font change that asks for a new fit): it runs at once now.
+  std::vector<std::function<void()>> work = std::move(m_onScreenWork);
+  m_onScreenWork.clear();
+  for (const auto& w : work) w();
+}
+
 void FormWidget::CloseFromProgram() {
   m_closingFromProgram = true;
   close();

@@ -7,10 +7,15 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace ui {
 
 class WrapButton;
+
+// Does `work` at once, or, while the window `control` is in is a Form not yet on the
+// screen, once it is (FormWidget::WhenOnScreen). Returns true when it was left for then.
+bool LeaveUntilOnScreen(QWidget& control, const std::function<void()>& work);
 
 // Where a window of outer size `outer` asked for at `place` goes within the screen area
 // `area`: at its place when it fits, else moved (never resized) just enough to lie within
@@ -53,14 +58,26 @@ class FormWidget : public QWidget {
 
   std::function<void()> onClosed;
 
+  // Work a control leaves until its window is on the screen: fitting captions to the
+  // fonts they are drawn in (loading those fonts, the first time) would hold up the map
+  // of the window, and would be done again for each change of font, size or text made
+  // while the window is built. Form::Show runs it once the window is mapped, before it is
+  // first painted; a window shown otherwise runs it as it is shown.
+  void WhenOnScreen(std::function<void()> work) { m_onScreenWork.push_back(std::move(work)); }
+  bool OnScreen() const { return m_onScreen; }
+  // Shows the window, then does the work left for it.
+  void ShowThenFit();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void RunOnScreenWork();
   bool PressDefaultButton();
   bool PressedByBlank(QObject* watched, const QKeyEvent& key);
   QRect AvailableArea() const;
@@ -70,6 +87,9 @@ class FormWidget : public QWidget {
   bool m_closingFromProgram = false;
   bool m_closed = false;
   bool m_placeChecked = true;
+  bool m_onScreen = false;
+  bool m_showingThenFitting = false;
+  std::vector<std::function<void()>> m_onScreenWork;
   QImage m_background;
   QColor m_color;
   WrapButton* m_defaultButton = nullptr;

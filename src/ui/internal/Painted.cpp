@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPalette>
 #include <QStringList>
 #include <QStyle>
@@ -13,6 +14,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/internal/DeviceLines.h"
+#include "ui/internal/FormWidget.h"
 
 namespace ui {
 
@@ -70,11 +72,26 @@ WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
 
 void WrapButton::Rewrap() {
   // A caption without blanks stays on one line, whatever the room.
-  if (!m_shown.contains(u' ')) return;
+  if (!m_shown.contains(u' ') || m_wrapLeft) return;
+  if (LeaveUntilOnScreen(*this, [this] {
+        m_wrapLeft = false;
+        Rewrap();
+      })) {
+    m_wrapLeft = true;
+    return;
+  }
+  // The windows that open again and again wrap the same captions in the same fonts.
+  static QHash<QString, QString> wrappedBefore;
   const int room = std::max(1, width() - 6);
-  QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
-  wrapped.replace(u'&', QStringLiteral("&&"));
-  setText(wrapped);
+  const QString key = font().key() + u'\n' + QString::number(room) + u'\n' + m_shown;
+  auto found = wrappedBefore.constFind(key);
+  if (found == wrappedBefore.constEnd()) {
+    QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
+    wrapped.replace(u'&', QStringLiteral("&&"));
+    if (wrappedBefore.size() >= 512) wrappedBefore.clear();
+    found = wrappedBefore.insert(key, wrapped);
+  }
+  if (text() != *found) setText(*found);
 }
 
 void WrapButton::resizeEvent(QResizeEvent* event) {

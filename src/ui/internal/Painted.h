@@ -72,6 +72,7 @@ class WrapButton : public QPushButton {
   void Rewrap();
   QString m_caption;
   QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
+  bool m_wrapLeft = false;  // wrapped once the window is on the screen
 };
 
 }  // namespace ui
