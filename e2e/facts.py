@@ -18,6 +18,8 @@ def _load():
 _FACTS = _load()
 VERSION = _FACTS["version"]
 WINDOWS = _FACTS["windows"]
+# The main menu's buttons by the names a screen reader finds them by, in reading order.
+MENU_BUTTONS = [button["accessibleName"] for button in _FACTS["mainMenu"]]
 
 
 def caption(name):

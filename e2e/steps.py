@@ -13,7 +13,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 from driver import Failure, Program, _descendants, press, type_text, wait_until  # noqa: E402
-from facts import caption  # noqa: E402
+from facts import MENU_BUTTONS, caption  # noqa: E402
 
 START_SCREEN = caption("Form8")
 MAIN_MENU = caption("Form1")
@@ -25,9 +25,6 @@ VELOCITY = caption("Form12")
 HELP = caption("Form16")
 INFO = caption("Form3")
 
-MENU_BUTTONS = ["Length", "Mass", "Time", "Volume", "Area", "Temperature", "Velocity",
-                "Energy & Power", "Pressure", "Help", "Calculator", "SI Prefixes", "Info",
-                "Settings", "Quit"]
 DEFAULT_SETTINGS_FILE = b'"0.00000",5,0,1\r\n'
 
 

@@ -2,7 +2,8 @@
 // JSON, from the windows' own descriptions, so that the suite spells no caption itself.
 // Each window by its object name: its caption, the name a screen reader finds it by, its
 // frame in twips, its kind and whether it has a control box; the main menu's buttons, each
-// with its place in twips and the window it opens (none for Quit); and the program's version.
+// with its caption, the name a screen reader finds it by, its place in twips and the window
+// it opens (none for Quit); and the program's version.
 //
 // Usage: window-facts OUT.json
 
@@ -14,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
+#include "text/Captions.h"
 #include "text/Json.h"
 #include "ui/Dialogs.h"
 
@@ -56,6 +58,7 @@ std::string Facts(app::WindowRegistry& registry) {
     separator = ",\n";
     out += "    {\"button\": " + JsonString(button.name);
     out += ", \"caption\": " + JsonString(button.caption);
+    out += ", \"accessibleName\": " + JsonString(text::NameFromCaption(button.caption));
     out += ", \"opens\": " +
            (button.quits ? std::string("null") : JsonString(registry.Description(button.opens).name));
     out += ", \"place\": {\"left\": " + std::to_string(place.left) +
