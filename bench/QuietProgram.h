@@ -3,26 +3,13 @@
 // holds nothing, so that a benchmark or a build tool can open every window on its own.
 
 #include <memory>
-#include <string>
-#include <string_view>
 
+#include "NoServices.h"
 #include "app/WindowModules.h"
 #include "app/WindowRegistry.h"
 #include "settings/DisplaySettings.h"
-#include "ui/Dialogs.h"
 
 namespace bench {
-
-class NoMessages final : public ui::MessageBox {
- public:
-  void Show(std::string_view, ui::MessageStyle, std::string_view) override {}
-};
-
-class NoClipboard final : public ui::Clipboard {
- public:
-  void SetText(std::string_view) override {}
-  std::string Text() const override { return {}; }
-};
 
 struct QuietProgram {
   NoMessages messages;
