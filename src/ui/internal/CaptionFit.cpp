@@ -1,9 +1,10 @@
 #include "ui/internal/CaptionFit.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <algorithm>
+
+#include "ui/internal/Remembered.h"
 
 namespace ui {
 namespace {
@@ -26,30 +27,27 @@ void FitCaptionBefore(QLabel& label, int boxLeft) {
   if (label.width() > room) label.resize(room, label.height());
   const QFont own = label.font();
   const double points = own.pointSizeF();
-  // The windows that open again and again fit the same captions in the same rooms: each
-  // fit is measured once. The size it comes to, or 0 where the caption's own size fits.
-  static QHash<QString, double> fitBefore;
+  // The size the caption comes to, or 0 where its own size fits.
+  static Remembered<double> fitBefore;
   const QString key = own.key() + u'\n' + QString::number(label.width()) + u'x' +
                       QString::number(label.height()) + u'\n' +
                       QString::number(static_cast<int>(label.alignment())) +
                       (label.wordWrap() ? u'w' : u'-') + label.text();
-  auto found = fitBefore.constFind(key);
-  if (found == fitBefore.constEnd()) {
+  const double fitted = fitBefore.Get(key, [&] {
+    if (Fits(label, own, label.width()) || points <= 0) return 0.0;
+    // The largest quarter point that fits, or the smallest tried (80 %) where none does.
+    QFont smaller = own;
     double fitted = 0;
-    if (!Fits(label, own, label.width()) && points > 0) {
-      QFont smaller = own;
-      for (double size = points - 0.25; size >= points * 0.8 - 1e-9; size -= 0.25) {
-        smaller.setPointSizeF(size);
-        fitted = size;
-        if (Fits(label, smaller, label.width())) break;
-      }
+    for (double size = points - 0.25; size >= points * 0.8 - 1e-9; size -= 0.25) {
+      smaller.setPointSizeF(size);
+      fitted = size;
+      if (Fits(label, smaller, label.width())) break;
     }
-    if (fitBefore.size() >= 512) fitBefore.clear();
-    found = fitBefore.insert(key, fitted);
-  }
-  if (*found <= 0) return;
+    return fitted;
+  });
+  if (fitted <= 0) return;
   QFont smaller = own;
-  smaller.setPointSizeF(*found);
+  smaller.setPointSizeF(fitted);
   label.setFont(smaller);
 }
 

@@ -56,14 +56,7 @@ QRect FittingLabel::TextRoom() const {
 void FittingLabel::Refit() {
   // Fitted once its window is on the screen: the font, size and text it is built with
   // each ask for a fit, and only the last counts.
-  if (m_refitLeft) return;
-  if (LeaveUntilOnScreen(*this, [this] {
-        m_refitLeft = false;
-        Refit();
-      })) {
-    m_refitLeft = true;
-    return;
-  }
+  if (m_refit.Leave(*this, [this] { Refit(); })) return;
   const QString whole = text();
   const QFont own = font();
   const int room = TextRoom().width();

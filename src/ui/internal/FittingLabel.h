@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QString>
 
+#include "ui/internal/FormWidget.h"
 #include "ui/internal/Painted.h"
 
 namespace ui {
@@ -41,7 +42,7 @@ class FittingLabel : public Filled<QLabel> {
   QString m_shown;
   QFont m_shownFont;
   bool m_fits = true;
-  bool m_refitLeft = false;  // fitted once the window is on the screen
+  OnScreenOnce m_refit;  // fitted once the window is on the screen
 };
 
 }  // namespace ui

@@ -41,6 +41,15 @@ bool LeaveUntilOnScreen(QWidget& control, const std::function<void()>& work) {
   return true;
 }
 
+bool OnScreenOnce::Leave(QWidget& control, std::function<void()> work) {
+  // The work runs only while `control`, and so this member of it, still exists.
+  if (!m_left) m_left = LeaveUntilOnScreen(control, [this, work = std::move(work)] {
+    m_left = false;
+    work();
+  });
+  return m_left;
+}
+
 void FormWidget::ShowThenFit() {
   m_showingThenFitting = true;
   show();

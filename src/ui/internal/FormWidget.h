@@ -17,6 +17,18 @@ class WrapButton;
 // screen, once it is (FormWidget::WhenOnScreen). Returns true when it was left for then.
 bool LeaveUntilOnScreen(QWidget& control, const std::function<void()>& work);
 
+// For work a control asks for again and again while its window is built (at each font,
+// size and text set), of which only the last counts: left once, until the window is on
+// the screen. A member of the control.
+class OnScreenOnce {
+ public:
+  // True when `work` is left for then, now or by an earlier call: nothing to do now.
+  bool Leave(QWidget& control, std::function<void()> work);
+
+ private:
+  bool m_left = false;
+};
+
 // Where a window of outer size `outer` asked for at `place` goes within the screen area
 // `area`: at its place when it fits, else moved (never resized) just enough to lie within
 // the area; one larger than the area goes to the area's top-left corner.

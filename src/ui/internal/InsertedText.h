@@ -4,10 +4,9 @@
 // same text: its control characters gone (a NUL cuts short what a screen reader is told
 // of the box, for good), cut to the paste limit. Only src/ui includes this.
 
+#include <QInputMethodEvent>
 #include <QString>
 #include <memory>
-
-class QInputMethodEvent;
 
 namespace ui {
 
@@ -22,5 +21,15 @@ QString InsertableText(QString text);
 // An input method's event with its commit string made insertable; null when it needs no
 // change, and `event` can be used as it is.
 std::unique_ptr<QInputMethodEvent> InsertableInputMethodEvent(const QInputMethodEvent& event);
+
+// Hands `event` to `deliver` (a box's own handling of it) with its commit string made
+// insertable, and takes over whether it was accepted.
+template <class Deliver>
+void DeliverInsertable(QInputMethodEvent* event, Deliver deliver) {
+  const auto insertable = InsertableInputMethodEvent(*event);
+  if (!insertable) return deliver(event);
+  deliver(insertable.get());
+  event->setAccepted(insertable->isAccepted());
+}
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPalette>
 #include <QStringList>
 #include <QStyle>
@@ -15,6 +14,7 @@
 #include "ui/Fonts.h"
 #include "ui/internal/DeviceLines.h"
 #include "ui/internal/FormWidget.h"
+#include "ui/internal/Remembered.h"
 
 namespace ui {
 
@@ -72,26 +72,15 @@ WrapButton::WrapButton(const QString& caption, bool symbolFont, QWidget* parent)
 
 void WrapButton::Rewrap() {
   // A caption without blanks stays on one line, whatever the room.
-  if (!m_shown.contains(u' ') || m_wrapLeft) return;
-  if (LeaveUntilOnScreen(*this, [this] {
-        m_wrapLeft = false;
-        Rewrap();
-      })) {
-    m_wrapLeft = true;
-    return;
-  }
-  // The windows that open again and again wrap the same captions in the same fonts.
-  static QHash<QString, QString> wrappedBefore;
+  if (!m_shown.contains(u' ')) return;
+  if (m_wrap.Leave(*this, [this] { Rewrap(); })) return;
+  static Remembered<QString> wrappedBefore;
   const int room = std::max(1, width() - 6);
   const QString key = font().key() + u'\n' + QString::number(room) + u'\n' + m_shown;
-  auto found = wrappedBefore.constFind(key);
-  if (found == wrappedBefore.constEnd()) {
-    QString wrapped = WrapCaption(m_shown, fontMetrics(), room);
-    wrapped.replace(u'&', QStringLiteral("&&"));
-    if (wrappedBefore.size() >= 512) wrappedBefore.clear();
-    found = wrappedBefore.insert(key, wrapped);
-  }
-  if (text() != *found) setText(*found);
+  const QString wrapped = wrappedBefore.Get(key, [&] {
+    return WrapCaption(m_shown, fontMetrics(), room).replace(u'&', QStringLiteral("&&"));
+  });
+  if (text() != wrapped) setText(wrapped);
 }
 
 void WrapButton::resizeEvent(QResizeEvent* event) {

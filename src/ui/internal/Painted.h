@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ui/ControlLooks.h"
+#include "ui/internal/FormWidget.h"
 
 namespace ui {
 
@@ -72,7 +73,7 @@ class WrapButton : public QPushButton {
   void Rewrap();
   QString m_caption;
   QString m_shown;  // the caption as drawn before wrapping: symbols mapped, "&&" made "&"
-  bool m_wrapLeft = false;  // wrapped once the window is on the screen
+  OnScreenOnce m_wrap;  // wrapped once the window is on the screen
 };
 
 }  // namespace ui

@@ -66,21 +66,11 @@ void LineBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
-  if (const auto insertable = InsertableInputMethodEvent(*event)) {
-    ReadingAids::inputMethodEvent(insertable.get());
-    event->setAccepted(insertable->isAccepted());
-    return;
-  }
-  ReadingAids::inputMethodEvent(event);
+  DeliverInsertable(event, [this](QInputMethodEvent* e) { ReadingAids::inputMethodEvent(e); });
 }
 
 void LineBoxWidget::inputMethodEvent(QInputMethodEvent* event) {
-  if (const auto insertable = InsertableInputMethodEvent(*event)) {
-    ReadingAids::inputMethodEvent(insertable.get());
-    event->setAccepted(insertable->isAccepted());
-    return;
-  }
-  ReadingAids::inputMethodEvent(event);
+  DeliverInsertable(event, [this](QInputMethodEvent* e) { ReadingAids::inputMethodEvent(e); });
 }
 
 bool TextBoxWidget::canInsertFromMimeData(const QMimeData* source) const {
