@@ -374,6 +374,9 @@ void Button::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
 void Button::SetDescription(std::string_view description) {
   m_widget->setAccessibleDescription(Q(description));
 }
+void Button::SetArrowTargets(Button up, Button down, Button left, Button right) {
+  m_widget->arrowTargets = {up.Widget(), down.Widget(), left.Widget(), right.Widget()};
+}
 
 void Label::SetText(std::string_view text) {
   if (auto* fitting = dynamic_cast<FittingLabel*>(m_widget)) {

@@ -97,6 +97,9 @@ class Button {
   void SetFocus();
   // What a screen reader says after the name, for a caption that is only a symbol.
   void SetDescription(std::string_view description);
+  // Where Up, Down, Left and Right move the focus from this button; they press nothing.
+  // A button given no targets leaves the arrow keys to the toolkit.
+  void SetArrowTargets(Button up, Button down, Button left, Button right);
   explicit operator bool() const { return m_widget != nullptr; }
   WrapButton* Widget() const { return m_widget; }
 

@@ -85,7 +85,7 @@ void ExpectEqualEdges(const char* what, Widths w, double ratio) {
   }
   const int widest = std::max({w.top, w.bottom, w.left, w.right});
   const int narrowest = std::min({w.top, w.bottom, w.left, w.right});
-  EXPECT_LE(widest - narrowest, 1) << "top " << w.top << ", bottom " << w.bottom << ", left "
+  EXPECT_LE(widest - narrowest, 0) << "top " << w.top << ", bottom " << w.bottom << ", left "
                                    << w.left << ", right " << w.right;
 }
 

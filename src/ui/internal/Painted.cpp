@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QStringList>
 #include <QStyle>
@@ -81,6 +82,28 @@ void WrapButton::Rewrap() {
     return WrapCaption(m_shown, fontMetrics(), room).replace(u'&', QStringLiteral("&&"));
   });
   if (text() != wrapped) setText(wrapped);
+}
+
+void WrapButton::keyPressEvent(QKeyEvent* event) {
+  int arrow = -1;
+  switch (event->key()) {
+    case Qt::Key_Up: arrow = 0; break;
+    case Qt::Key_Down: arrow = 1; break;
+    case Qt::Key_Left: arrow = 2; break;
+    case Qt::Key_Right: arrow = 3; break;
+    default: break;
+  }
+  // The keypad's arrows too, with Num Lock off.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool given = std::any_of(arrowTargets.begin(), arrowTargets.end(),
+                                 [](const QPointer<WrapButton>& t) { return !t.isNull(); });
+  if (arrow < 0 || !plain || !given) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  WrapButton* target = arrowTargets[static_cast<std::size_t>(arrow)];
+  if (target && target->isEnabled()) target->setFocus(Qt::TabFocusReason);
 }
 
 void WrapButton::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <array>
 #include <functional>
 
 #include "ui/ControlLooks.h"
@@ -63,8 +65,12 @@ class WrapButton : public QPushButton {
   WrapButton(const QString& caption, bool symbolFont, QWidget* parent);
   const QString& Caption() const { return m_caption; }
   std::function<void()> onClick;
+  // Where Up, Down, Left and Right move the focus (ui::Button::SetArrowTargets); all
+  // empty: the toolkit's own arrow keys.
+  std::array<QPointer<WrapButton>, 4> arrowTargets;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
