@@ -145,7 +145,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
-  if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if (style.border) {
+    // A box, drawn by the label itself (Filled::SetBorder) rather than by the frame.
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(0);
+    label->SetBorder(ToColor(style.foreground));
+  }
   if (style.boxLeft) {
     // Measured against its font once the window is on the screen.
     const int boxLeft = TwipsToPixels(*style.boxLeft);

@@ -175,8 +175,11 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
   // The dark line, and the light one just below and to the right of it, each on whole
   // device pixels and as wide on every edge.
+  // The light line lies within the frame's own pixels on the right and at the bottom as
+  // on the other two edges: the dark one ends a line short of the frame's edge.
   const int line = DeviceLineWidth(painter);
-  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width() - 1, height() - 1 - lineY));
+  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width(), height() - lineY))
+                         .adjusted(0, 0, -line, -line);
   const int gapLeft = DeviceX(painter, breakLeft);
   const int gapRight = DeviceX(painter, breakRight);
   auto outline = [&](QRect edges, QColor colour) {

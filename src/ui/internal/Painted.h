@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "ui/ControlLooks.h"
+#include "ui/internal/DeviceLines.h"
 #include "ui/internal/FormWidget.h"
 
 namespace ui {
@@ -19,11 +20,21 @@ namespace ui {
 // A widget that paints its own background colour. Controls get no palette of their own
 // for it: the style caches pixmaps per palette, and every window built anew would add
 // palettes, and cached pixmaps, that are never released.
+//
+// A border, where it has one, is its own too: one line all round, on whole device pixels
+// and as wide on every edge (ui/internal/DeviceLines.h), where the toolkit's frame of one
+// logical pixel comes out thinner on two edges at a fractional device pixel ratio.
 template <typename Base>
 class Filled : public Base {
  public:
   using Base::Base;
   QColor fill;
+
+  // A border in `colour`, within the widget's edges; the contents keep clear of it.
+  void SetBorder(QColor colour) {
+    m_border = colour;
+    this->setContentsMargins(1, 1, 1, 1);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -32,7 +43,18 @@ class Filled : public Base {
       painter.fillRect(this->rect(), fill);
     }
     Base::paintEvent(event);
+    PaintBorder();
   }
+
+  void PaintBorder() {
+    if (!m_border.isValid()) return;
+    QPainter painter(this);
+    FillDeviceOutline(painter, DeviceRect(painter, QRectF(this->rect())),
+                      DeviceLineWidth(painter), m_border);
+  }
+
+ private:
+  QColor m_border;
 };
 
 // Colours. Where a window fixes a control's background, the control's text is drawn in
