@@ -319,6 +319,8 @@ void Form::SetKeyPreview(std::function<bool(int)> handler) {
 
 void Form::ReadAsDialog() { ui::ReadAsDialog(*m_widget); }
 
+void Form::OfferNoMaximize() { m_offersNoMaximize = true; }
+
 void Form::OnCopyKey(std::function<void()> handler) { m_widget->SetCopyKey(std::move(handler)); }
 
 void Form::Show() {
@@ -346,6 +348,7 @@ void Form::Show() {
     m_widget->winId();
     KeepBorderWithoutTitle(m_widget);
   }
+  if (m_offersNoMaximize) KeepFromOfferingMaximize(m_widget);
   m_widget->ShowThenFit();
   BringToFront();
   // The first tab stop has the focus when the window opens.

@@ -268,6 +268,12 @@ class Form {
   // labels' texts as it opens.
   void ReadAsDialog();
 
+  // No maximize is offered for the window: where a window manager offers it for every
+  // window the user may resize, whatever the hints say (openbox), the window gives up
+  // being resized there instead. For a window whose fixed contents gain nothing from a
+  // larger frame, where a maximize that does nothing would be a dead control.
+  void OfferNoMaximize();
+
   void Show();          // at its place, active, the first control focused
   void BringToFront();  // raise and activate, contents untouched
   void Close();         // as its own button closes it; the Form is destroyed soon after
@@ -278,6 +284,7 @@ class Form {
 
  private:
   FormWidget* m_widget;  // owned: deleted with the Form
+  bool m_offersNoMaximize = false;
 };
 
 }  // namespace ui
