@@ -20,6 +20,7 @@
 #include "ui/internal/CaptionFit.h"
 #include "ui/internal/DeviceLines.h"
 #include "ui/internal/FittingLabel.h"
+#include "ui/internal/FocusMark.h"
 #include "ui/internal/FormWidget.h"
 #include "ui/internal/Painted.h"
 #include "ui/internal/ReadingText.h"
@@ -215,15 +216,25 @@ TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
   // A box on a background of the window's choosing writes in black on it; any other box
   // is the desktop's, background and text together.
   if (!style.opaque || style.background.red != 255 || style.background.green != 255 ||
-      style.background.blue != 255)
+      style.background.blue != 255) {
     SetBoxColours(box, ToColor(style.background), ToColor(kBlack));
+    // The toolkit draws the caret as the inverse of what lies under it, which a mid tone
+    // such as teal does not stand out from.
+    const QColor base = ToColor(style.background);
+    const QColor inverse(255 - base.red(), 255 - base.green(), 255 - base.blue());
+    if (auto* line = dynamic_cast<LineBoxWidget*>(box);
+        line && ContrastRatio(inverse, base) < kMarkContrast)
+      line->DrawCaretOn(base, ToColor(kBlack));
+  } else {
+    KeepSelectionStandingOut(box);
+  }
   m_widget->Watch(box);
   return handle;
 }
 
 CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
                            Rgb background, const FontSpec& font) {
-  auto* check = new Filled<QCheckBox>(Q(caption), m_widget);
+  auto* check = new CheckBoxWidget(Q(caption), m_widget);
   check->setObjectName(Q(name));
   check->setAccessibleName(Q(text::NameFromCaption(caption)));
   check->setFont(MakeFont(font));

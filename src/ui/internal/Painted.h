@@ -3,6 +3,7 @@
 // the ink of their text, the etched frame with a caption and the push button whose
 // caption wraps. Only src/ui includes this.
 
+#include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QPainter>
@@ -65,6 +66,11 @@ class Filled : public Base {
 // so their own palettes leave nothing behind when a window closes.
 void SetInk(QWidget* control, QColor ink);                    // labels, check box captions
 void SetBoxColours(QWidget* box, QColor background, QColor ink);  // a box on a fixed colour
+// A box of the desktop's colours whose highlight does not stand out from its background
+// (qt6ct's darker scheme: 1.59:1) gets one of the same hue that does (FocusMark.h). Only
+// under such a theme does the box keep a palette of its own, for the selection's two
+// roles; its frame draws without the style's pixmap cache in Fusion and Windows alike.
+void KeepSelectionStandingOut(QWidget* box);
 
 // EtchShadow and EtchLight, the colours of the etched outline, are in ui/ControlLooks.h.
 
@@ -81,7 +87,18 @@ class FrameBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A push button whose caption wraps onto lines at its blanks, like a word-wrapped label.
+// A check box on a background of its own, with the adapter's focus mark around its
+// caption (ui/internal/FocusMark.h).
+class CheckBoxWidget final : public Filled<QCheckBox> {
+ public:
+  CheckBoxWidget(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button whose caption wraps onto lines at its blanks, like a word-wrapped label,
+// with the adapter's focus mark (ui/internal/FocusMark.h).
 class WrapButton : public QPushButton {
  public:
   WrapButton(const QString& caption, bool symbolFont, QWidget* parent);
