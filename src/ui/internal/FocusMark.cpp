@@ -60,9 +60,11 @@ void EachDot(const QRect& device, int w, Dot dot) {
 void DrawFocusMark(QPainter& painter, const QRectF& logical, QColor colour,
                    const QRectF& clearOf) {
   const QRect clear = clearOf.isEmpty() ? QRect() : DeviceRect(painter, clearOf);
+  QVector<QRect> dots;
   EachDot(DeviceRect(painter, logical), DeviceLineWidth(painter), [&](const QRect& dot) {
-    if (!dot.intersects(clear)) FillDevice(painter, dot, colour);
+    if (!dot.intersects(clear)) dots.push_back(dot);
   });
+  FillDevice(painter, dots, colour);
 }
 
 void PaintWithFocusMark(QPainter& painter, const QRect& area, const QRectF& mark,
