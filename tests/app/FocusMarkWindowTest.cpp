@@ -295,6 +295,6 @@ TEST_P(FocusMarkTest, ABoxShowsItsSelectionOnlyWhileItHasTheFocus) {
 INSTANTIATE_TEST_SUITE_P(Looks, FocusMarkTest,
                          ::testing::Values(Look{"Fusion", false}, Look{"Windows", false},
                                            Look{"Fusion", true}, Look{"Windows", true}),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& look) { return NameOf(look.param); });
 
 }  // namespace

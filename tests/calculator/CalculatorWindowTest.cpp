@@ -175,11 +175,11 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
     expectedOrder.push_back(name);
     auto* key = Find<QPushButton>(*form, name.c_str());
     ASSERT_NE(key, nullptr);
-    const std::string shown = k.font == KeyFont::Symbol
-                                  ? ui::SymbolFontText(k.caption).toStdString()
-                                  : std::string(k.caption);
-    EXPECT_EQ(key->text().toStdString(), shown);
-    EXPECT_EQ(AccessibleName(key), shown);
+    const std::string caption = k.font == KeyFont::Symbol
+                                    ? ui::SymbolFontText(k.caption).toStdString()
+                                    : std::string(k.caption);
+    EXPECT_EQ(key->text().toStdString(), caption);
+    EXPECT_EQ(AccessibleName(key), caption);
     EXPECT_EQ(AccessibleDescription(key), calculator::KeyDescription(k));
     EXPECT_EQ(key->geometry(), ui::TwipsToPixels(k.place));
     const QFont font = key->font();
