@@ -106,8 +106,8 @@ def _text_of(accessible):
 
 # Keys --------------------------------------------------------------------------------
 
-KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Insert": 0xFF63, "End": 0xFF57, "Down": 0xFF54,
-           "space": 0x0020, "KP_Add": 0xFFAB}
+KEYSYMS = {"Return": 0xFF0D, "Tab": 0xFF09, "Insert": 0xFF63, "End": 0xFF57, "Left": 0xFF51,
+           "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x0020, "KP_Add": 0xFFAB}
 SHIFT = Atspi.ModifierType.SHIFT
 CONTROL = Atspi.ModifierType.CONTROL
 

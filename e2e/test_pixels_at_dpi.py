@@ -1,7 +1,8 @@
 """The windows' own lines and captions on a real X server at 96, 120 and 144 dpi (Xft.dpi,
 as a desktop sets it; Qt then scales the windows by 1, 1.25 and 1.5): the main menu's
-outline has four edges of one width, the Settings window's digit stands on its label's
-baseline, and "Fluid Ounces:" ends clear of its box. Read from screenshots."""
+outline and the Energy and Power frames' two lines have four edges of one width each,
+the Settings window's digit stands on its label's baseline, and "Fluid Ounces:" ends
+clear of its box. Read from screenshots."""
 
 import Xlib.display
 import Xlib.error
@@ -106,8 +107,13 @@ def each_dpi(run, button, check):
         try:
             program = run.start()
             shown(program, dpi, button)
-            opened = {None: MAIN_MENU, "Settings": SETTINGS, "Volume": caption("Form4")}[button]
-            check(Window(window_named(program.process.pid, opened), dpi), dpi)
+            opened = {None: MAIN_MENU, "Settings": SETTINGS, "Volume": caption("Form4"),
+                      "Energy & Power": caption("Form14")}[button]
+            shot = Window(window_named(program.process.pid, opened), dpi)
+            if check.__code__.co_argcount == 3:
+                check(shot, dpi, program.window(opened, on_x=False))
+            else:
+                check(shot, dpi)
             program.stop()
         finally:
             without_dpi(x)
@@ -165,3 +171,49 @@ def test_fluid_ounces_ends_clear_of_its_box_at_every_dpi(run):
             raise Failure("at %d dpi \"Fluid Ounces:\" ends at column %s, its box begins at %d"
                           % (dpi, rightmost, box))
     each_dpi(run, "Volume", check)
+
+
+def test_the_energy_and_power_frames_have_four_equal_edges_of_each_line_at_every_dpi(run):
+    dark, light = (0, 38, 38), (255, 255, 255)  # the etched lines on teal
+
+    def first_run(w, points, colour):
+        """How many pixels of the colour lie in a row where the points first meet it."""
+        count = 0
+        for p in points:
+            if near(w.pixel(*p), colour, 24):
+                count += 1
+            elif count:
+                break
+        return count
+
+    def check(w, dpi, window):
+        failures = []
+        for name in ("Units of Energy", "Units of Power"):
+            # Where the frame stands in the window, in the program's pixels, made the
+            # screen's: the accessibility tree speaks in the former.
+            e = window.control(name).extents()
+            origin = window.extents()
+            x, y = e.x - origin.x, e.y - origin.y
+            left, top = round(x * w.ratio), round(y * w.ratio)
+            right, bottom = round((x + e.width) * w.ratio), round((y + e.height) * w.ratio)
+            reach = 2 * round(w.ratio) + 2
+            x_top = left + int((right - left) * 0.97)  # right of the caption
+            x_bottom = left + int((right - left) * 0.9)
+            y_side = top + (bottom - top) // 2
+            for colour_name, colour in (("dark", dark), ("light", light)):
+                widths = {
+                    "top": first_run(w, ((x_top, y) for y in range(top - 2, top + round(30 * w.ratio))),
+                                     colour),
+                    "bottom": first_run(w, ((x_bottom, y) for y in
+                                            range(bottom + 1, bottom - reach, -1)), colour),
+                    "left": first_run(w, ((x, y_side) for x in range(left - 2, left + reach)),
+                                      colour),
+                    "right": first_run(w, ((x, y_side) for x in
+                                           range(right + 1, right - reach, -1)), colour),
+                }
+                print("  %d dpi, %s, the %s line: %r" % (dpi, name, colour_name, widths))
+                if min(widths.values()) < 1 or max(widths.values()) != min(widths.values()):
+                    failures.append("%s's %s line %r" % (name, colour_name, widths))
+        if failures:
+            raise Failure("at %d dpi the edges are unequal: %s" % (dpi, "; ".join(failures)))
+    each_dpi(run, "Energy & Power", check)

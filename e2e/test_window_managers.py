@@ -8,7 +8,7 @@ import subprocess
 from Xlib import Xatom
 
 from driver import Failure, wait_until
-from steps import (CALCULATOR, INFO, MAIN_MENU, SETTINGS, START_SCREEN, open_window,
+from steps import (CALCULATOR, HELP, INFO, MAIN_MENU, SETTINGS, START_SCREEN, open_window,
                    settings_file)
 from test_desktops import WindowManager
 
@@ -94,14 +94,79 @@ def test_sizable_windows_refuse_maximize_and_fixed_ones_keep_their_size(run):
     under_each_window_manager(run, test)
 
 
+def test_fixed_windows_and_the_main_menu_offer_no_maximize(run):
+    """The calculator and Help say so by their fixed size, which both window managers
+    honour; the main menu, which never maximizes either, by giving up resizing where the
+    window manager offers maximize to every resizable window (openbox)."""
+    maximize = {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+
+    def test(wm):
+        program = run.start()
+        pid = program.process.pid
+        program.window(START_SCREEN).button("OK").click()
+        menu = program.window(MAIN_MENU)
+        # Help last: it covers the main menu.
+        for caption, button in ((MAIN_MENU, None), (CALCULATOR, "Calculator"), (HELP, "Help")):
+            if button is not None:
+                open_window(program, menu, button, caption)
+            window = wm.client(pid, caption)
+
+            def offers_none():
+                actions = wm.actions(window)
+                return actions and not (actions & maximize) and {"MOVE", "CLOSE"} <= actions
+
+            program.wait("%r to offer no maximize, and to be moved and closed" % caption,
+                         offers_none, last=lambda: sorted(wm.actions(window)))
+            if caption != HELP and "MINIMIZE" not in wm.actions(window):
+                raise Failure("%r can no longer be minimized" % caption)
+            # A window manager that honours the hints keeps the main menu resizable.
+            if caption == MAIN_MENU and wm.name == "icewm" and "RESIZE" not in wm.actions(window):
+                raise Failure("the main menu cannot be resized under icewm: %r"
+                              % sorted(wm.actions(window)))
+    under_each_window_manager(run, test)
+
+
 # Message box titles ----------------------------------------------------------------------
 
-DPIS = (96, 120, 144)
+# The desktops a message box title is checked on: Xft.dpi in the X resources, as a
+# desktop's settings set it (Qt, openbox and icewm read it when they start), or none, as
+# in a bare window manager session, where the window manager draws its titles at the X
+# server's own dpi (its size in pixels over its size in millimetres) and Qt its fonts at
+# 96 dpi; on this server's own 100 dpi, and on a screen of 144 dpi.
+TITLE_DESKTOPS = [
+    ("Xft.dpi 96", 96, None),
+    ("Xft.dpi 120", 120, None),
+    ("Xft.dpi 144", 144, None),
+    ("no Xft.dpi at the server's own dpi", None, None),
+    ("no Xft.dpi on a 144-dpi screen", None, 144),
+    ("Xft.dpi 144 on a 144-dpi screen", 144, 144),
+]
 
 
 def clear_dpi(x, root):
     root.delete_property(x.intern_atom("RESOURCE_MANAGER"))
     x.sync()
+
+
+class ScreenDpi:
+    """The X server's screen told to be of `dpi` for the span of a test, through RandR's
+    screen size in millimetres, as a monitor of that density makes it; its own size after."""
+
+    def __init__(self, x, dpi):
+        from Xlib.ext import randr
+        self.x, self.randr = x, randr
+        screen = x.screen()
+        self.size = (screen.width_in_pixels, screen.height_in_pixels)
+        self.mms = (screen.width_in_mms, screen.height_in_mms)
+        if dpi is not None:
+            self.set(tuple(round(p * 25.4 / dpi) for p in self.size))
+
+    def set(self, mms):
+        self.randr.set_screen_size(self.x.screen().root, self.size[0], self.size[1], *mms)
+        self.x.sync()
+
+    def restore(self):
+        self.set(self.mms)
 
 
 def title_band(wm, window):
@@ -192,13 +257,13 @@ def test_message_box_titles_are_whole_under_openbox_and_icewm_at_every_dpi(run):
     import Xlib.display
     from driver import press, type_text
     from steps import MENU_BUTTONS
-    for dpi in DPIS:
-        # Xft.dpi in the X resources, as a desktop's settings set it: Qt, openbox and icewm
-        # read it when they start.
+    for desktop, xft_dpi, screen_dpi in TITLE_DESKTOPS:
         x = Xlib.display.Display()
-        x.screen().root.change_property(x.intern_atom("RESOURCE_MANAGER"), Xatom.STRING, 8,
-                                        b"Xft.dpi:\t%d\n" % dpi)
-        x.sync()
+        screen = ScreenDpi(x, screen_dpi)
+        if xft_dpi is not None:
+            x.screen().root.change_property(x.intern_atom("RESOURCE_MANAGER"), Xatom.STRING, 8,
+                                            b"Xft.dpi:\t%d\n" % xft_dpi)
+            x.sync()
 
         def test(wm):
             text = reference_title(wm, CALCULATOR)
@@ -228,14 +293,15 @@ def test_message_box_titles_are_whole_under_openbox_and_icewm_at_every_dpi(run):
             box = wait_until("the message box", message_box)
             band = title_band(wm, box)
             (_, _, width, _), _ = wm.frame(box)
-            print("  %s at %d dpi: the message box is %d pixels wide, its title %d"
-                  % (wm.name, dpi, width, len(text[0])))
+            print("  %s, %s: the message box is %d pixels wide, its title %d"
+                  % (wm.name, desktop, width, len(text[0])))
             if not shows_whole(band, text):
-                raise Failure("at %d dpi the message box (%d pixels wide) does not show its "
-                              "title %r whole" % (dpi, width, CALCULATOR))
+                raise Failure("with %s the message box (%d pixels wide) does not show its "
+                              "title %r whole" % (desktop, width, CALCULATOR))
             press("Return")
         try:
             under_each_window_manager(run, test)
         finally:
             clear_dpi(x, x.screen().root)
+            screen.restore()
             x.close()

@@ -38,6 +38,9 @@ void Build(ui::Form& form, WindowRegistry& registry) {
     else
       button.OnClick([&registry, id = b.opens] { registry.Open(id); });
   }
+  // Its fixed grid of buttons never maximizes: a window manager is offered no maximize
+  // that would do nothing.
+  form.OfferNoMaximize();
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "calculator/CalculatorWindow.h"
 
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculator/CalculatorKeypad.h"
 #include "ui/Keys.h"
 
 namespace calculator {
@@ -12,58 +13,6 @@ namespace {
 
 // The title bar's, and that of the messages the calculator itself shows.
 constexpr std::string_view kCaption = "Calculator";
-
-enum class KeyFont { Window, Symbol, Italic };
-
-struct KeyControl {
-  std::optional<CalculatorKey> key;  // none for OK, which closes the window
-  std::string_view name;
-  std::string_view caption;          // "p" shows as pi in the "Symbol" font
-  geometry::TwipsRect place;
-  std::string_view description;      // what a screen reader says after the caption
-  KeyFont font = KeyFont::Window;
-};
-
-using Key = CalculatorKey;
-
-// In reading order, which is also the order of the keyboard focus. "3", "=" and "E"
-// stand slightly off the grid. The digits' captions say all there is to say.
-constexpr KeyControl kKeys[] = {
-    {Key::Digit7, "Number(7)", "7", {120, 600, 480, 480}, ""},
-    {Key::Digit8, "Number(8)", "8", {720, 600, 480, 480}, ""},
-    {Key::Digit9, "Number(9)", "9", {1320, 600, 480, 480}, ""},
-    {Key::Clear, "Cancel", "C", {2040, 600, 480, 480}, "clear"},
-    {Key::ClearEntry, "CancelEntry", "CE", {2640, 600, 480, 480}, "clear entry"},
-    {Key::Reciprocal, "Command5(0)", "1/x", {3240, 600, 480, 480}, "reciprocal"},
-    {Key::Digit4, "Number(4)", "4", {120, 1200, 480, 480}, ""},
-    {Key::Digit5, "Number(5)", "5", {720, 1200, 480, 480}, ""},
-    {Key::Digit6, "Number(6)", "6", {1320, 1200, 480, 480}, ""},
-    {Key::Add, "Operator(1)", "+", {2040, 1200, 480, 480}, "add"},
-    {Key::Subtract, "Operator(3)", "-", {2640, 1200, 480, 480}, "subtract"},
-    {Key::SquareRoot, "Command5(1)", "^1/2", {3240, 1200, 480, 480}, "square root"},
-    {Key::Digit1, "Number(1)", "1", {120, 1800, 480, 480}, ""},
-    {Key::Digit2, "Number(2)", "2", {720, 1800, 480, 480}, ""},
-    {Key::Digit3, "Number(3)", "3", {1344, 1800, 480, 480}, ""},
-    {Key::Multiply, "Operator(2)", "*", {2040, 1800, 480, 480}, "multiply"},
-    {Key::Divide, "Operator(0)", "/", {2640, 1800, 480, 480}, "divide"},
-    {Key::Square, "Command5(2)", "^2", {3240, 1800, 480, 480}, "square"},
-    {Key::Digit0, "Number(0)", "0", {120, 2400, 1080, 480}, ""},
-    {Key::Point, "Decimal", ".", {1320, 2400, 480, 480}, "decimal point"},
-    {Key::Equals, "Operator(4)", "=", {2052, 2400, 480, 480}, "equals"},
-    {Key::Percent, "Percent", "%", {2640, 2400, 480, 480}, "percent"},
-    {Key::Cube, "Command5(3)", "^3", {3240, 2400, 480, 480}, "cube"},
-    {Key::ChangeSign, "Command5(4)", "- x", {120, 3000, 480, 480}, "change sign"},
-    {Key::Pi, "Command7", "p", {720, 3000, 480, 480}, "pi", KeyFont::Symbol},
-    {Key::MemoryStore, "Command9", "M", {1320, 3000, 480, 480}, "memory store"},
-    {Key::MemoryAdd, "Command8", "M+", {2040, 3000, 480, 480}, "memory add"},
-    {Key::MemoryRecall, "Command10", "MR", {2640, 3000, 480, 480}, "memory recall"},
-    {Key::MemoryClear, "Command11", "MC", {3240, 3000, 480, 480}, "memory clear"},
-    {Key::Exponent, "Command3", "E", {144, 3840, 852, 372}, "exponent", KeyFont::Italic},
-    {std::nullopt, "command1", "OK", {1560, 3840, 732, 372}, ""},
-    {Key::Copy, "Command2", "Copy", {2880, 3840, 852, 372}, "copy the result to the clipboard",
-     KeyFont::Italic},
-};
-static_assert(std::size(kKeys) == kCalculatorKeyCount + 1, "every key once, and OK");
 
 // The window hands Enter on as the character code the logic takes for it.
 static_assert(ui::kEnterKey == '\r');
@@ -150,15 +99,27 @@ void CalculatorWindow::Build(ui::Form& form) {
                                      .accessibleDescription = "Memory indicator"});
   m_memoryIndicator.SetVisible(false);
 
-  for (const KeyControl& k : kKeys) {
+  std::vector<ui::Button> buttons;
+  std::vector<geometry::TwipsRect> places;
+  for (const KeypadButton& k : kKeypad) {
     ui::Button button = form.AddButton(k.name, k.caption, k.place, FontOf(k.font));
-    if (!k.description.empty()) button.SetDescription(k.description);
+    if (const std::string description = KeyDescription(k); !description.empty())
+      button.SetDescription(description);
     if (k.key) {
       button.OnClick([this, key = *k.key] { Press(key); });
     } else {
       button.OnClick([this] { OkClicked(); });
     }
     if (k.key == Key::Equals) m_equals = button;
+    buttons.push_back(button);
+    places.push_back(k.place);
+  }
+  const auto targets = ArrowTargets(places);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const auto to = [&](Arrow arrow) {
+      return buttons[targets[i][static_cast<std::size_t>(arrow)]];
+    };
+    buttons[i].SetArrowTargets(to(Arrow::Up), to(Arrow::Down), to(Arrow::Left), to(Arrow::Right));
   }
   form.SetDefaultButton(m_equals);
   form.SetKeyPreview([this](int code) { return CharacterTyped(code); });

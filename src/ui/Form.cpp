@@ -20,6 +20,7 @@
 #include "ui/internal/CaptionFit.h"
 #include "ui/internal/DeviceLines.h"
 #include "ui/internal/FittingLabel.h"
+#include "ui/internal/FocusMark.h"
 #include "ui/internal/FormWidget.h"
 #include "ui/internal/Painted.h"
 #include "ui/internal/ReadingText.h"
@@ -145,7 +146,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
   SetInk(label, ToColor(style.foreground));
   if (style.opaque) label->fill = ToColor(style.background);
-  if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if (style.border) {
+    // A box, drawn by the label itself (Filled::SetBorder) rather than by the frame.
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(0);
+    label->SetBorder(ToColor(style.foreground));
+  }
   if (style.boxLeft) {
     // Measured against its font once the window is on the screen.
     const int boxLeft = TwipsToPixels(*style.boxLeft);
@@ -210,15 +216,25 @@ TextBox Form::AddTextBox(std::string_view name, std::string_view accessibleName,
   // A box on a background of the window's choosing writes in black on it; any other box
   // is the desktop's, background and text together.
   if (!style.opaque || style.background.red != 255 || style.background.green != 255 ||
-      style.background.blue != 255)
+      style.background.blue != 255) {
     SetBoxColours(box, ToColor(style.background), ToColor(kBlack));
+    // The toolkit draws the caret as the inverse of what lies under it, which a mid tone
+    // such as teal does not stand out from.
+    const QColor base = ToColor(style.background);
+    const QColor inverse(255 - base.red(), 255 - base.green(), 255 - base.blue());
+    if (auto* line = dynamic_cast<LineBoxWidget*>(box);
+        line && ContrastRatio(inverse, base) < kMarkContrast)
+      line->DrawCaretOn(base, ToColor(kBlack));
+  } else {
+    KeepSelectionStandingOut(box);
+  }
   m_widget->Watch(box);
   return handle;
 }
 
 CheckBox Form::AddCheckBox(std::string_view name, std::string_view caption, TwipsRect place,
                            Rgb background, const FontSpec& font) {
-  auto* check = new Filled<QCheckBox>(Q(caption), m_widget);
+  auto* check = new CheckBoxWidget(Q(caption), m_widget);
   check->setObjectName(Q(name));
   check->setAccessibleName(Q(text::NameFromCaption(caption)));
   check->setFont(MakeFont(font));
@@ -314,6 +330,8 @@ void Form::SetKeyPreview(std::function<bool(int)> handler) {
 
 void Form::ReadAsDialog() { ui::ReadAsDialog(*m_widget); }
 
+void Form::OfferNoMaximize() { m_offersNoMaximize = true; }
+
 void Form::OnCopyKey(std::function<void()> handler) { m_widget->SetCopyKey(std::move(handler)); }
 
 void Form::Show() {
@@ -341,6 +359,7 @@ void Form::Show() {
     m_widget->winId();
     KeepBorderWithoutTitle(m_widget);
   }
+  if (m_offersNoMaximize) KeepFromOfferingMaximize(m_widget);
   m_widget->ShowThenFit();
   BringToFront();
   // The first tab stop has the focus when the window opens.
@@ -373,6 +392,9 @@ void Button::Click() { m_widget->click(); }
 void Button::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
 void Button::SetDescription(std::string_view description) {
   m_widget->setAccessibleDescription(Q(description));
+}
+void Button::SetArrowTargets(Button up, Button down, Button left, Button right) {
+  m_widget->arrowTargets = {up.Widget(), down.Widget(), left.Widget(), right.Widget()};
 }
 
 void Label::SetText(std::string_view text) {

@@ -97,6 +97,9 @@ class Button {
   void SetFocus();
   // What a screen reader says after the name, for a caption that is only a symbol.
   void SetDescription(std::string_view description);
+  // Where Up, Down, Left and Right move the focus from this button; they press nothing.
+  // A button given no targets leaves the arrow keys to the toolkit.
+  void SetArrowTargets(Button up, Button down, Button left, Button right);
   explicit operator bool() const { return m_widget != nullptr; }
   WrapButton* Widget() const { return m_widget; }
 
@@ -265,6 +268,12 @@ class Form {
   // labels' texts as it opens.
   void ReadAsDialog();
 
+  // No maximize is offered for the window: where a window manager offers it for every
+  // window the user may resize, whatever the hints say (openbox), the window gives up
+  // being resized there instead. For a window whose fixed contents gain nothing from a
+  // larger frame, where a maximize that does nothing would be a dead control.
+  void OfferNoMaximize();
+
   void Show();          // at its place, active, the first control focused
   void BringToFront();  // raise and activate, contents untouched
   void Close();         // as its own button closes it; the Form is destroyed soon after
@@ -275,6 +284,7 @@ class Form {
 
  private:
   FormWidget* m_widget;  // owned: deleted with the Form
+  bool m_offersNoMaximize = false;
 };
 
 }  // namespace ui

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QStyleOptionFocusRect>
+
+#include "ui/internal/FocusMark.h"
 
 namespace ui {
 
@@ -18,14 +19,21 @@ void ClippedScrollBarStyle::drawComplexControl(ComplexControl control,
   }
   painter->save();
   painter->setClipRect(option->rect, Qt::IntersectClip);
-  QProxyStyle::drawComplexControl(control, option, painter, widget);
-  // Styles mark a focused scroll bar faintly or not at all: it gets the style's focus
-  // frame, as a button does.
-  if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange)) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(*option);
-    focus.rect = option->rect.adjusted(1, 1, -1, -1);
-    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+  // Styles mark a focused scroll bar faintly or not at all: it gets the mark every
+  // control of the program draws, around the bar within its edge, in its arrows' colour
+  // where that stands out from the arrows, groove and thumb it crosses.
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (bar && (bar->state & State_HasFocus)) {
+    QStyleOptionSlider unfocused = *bar;  // the style's own mark left out (FocusMark.h)
+    unfocused.state &= ~State_HasFocus;
+    const QPalette& colours = option->palette;
+    PaintWithFocusMark(*painter, option->rect, option->rect.adjusted(2, 2, -2, -2),
+                       colours.color(QPalette::ButtonText), colours.color(QPalette::Window),
+                       [&](QPainter& into) {
+                         QProxyStyle::drawComplexControl(control, &unfocused, &into, widget);
+                       });
+  } else {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
   painter->restore();
 }

@@ -3,22 +3,35 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/Dialogs.h"
 #include "ui/internal/Strings.h"
+#include "ui/internal/WindowManagerHints.h"
 
 namespace ui {
 namespace {
 
 // Room for the title as a window manager draws it: in a bold face, beside the window's
-// icon and its title-bar buttons. Qt sizes a message box for its prompt and leaves the
-// title to be cut short ("Cal…ator") by the window manager.
+// icon and its title-bar buttons, at the dots per inch it draws at. Qt sizes a message
+// box for its prompt and leaves the title to be cut short ("Cal…ator") by the window
+// manager; and without Xft.dpi Qt draws at 96 dpi where the window manager draws at the
+// screen's own (100, or 144 on a dense screen). Never wider than the screen.
+constexpr int kNoScreenWidth = 1024;  // where no screen says how wide it is
 int TitleBarWidth(const QMessageBox& box, const QString& title) {
   QFont bold = box.font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  return metrics.horizontalAdvance(title) + 8 * metrics.height();
+  const double drawnAt = box.logicalDpiY() * box.devicePixelRatioF();
+  const double titlesAt = WindowManagerFontDpi();
+  const double larger = drawnAt > 0 && titlesAt > drawnAt ? titlesAt / drawnAt : 1.0;
+  double room = (metrics.horizontalAdvance(title) + 8 * metrics.height()) * larger;
+  const QScreen* screen = box.screen();
+  room = std::min<double>(room, screen ? screen->availableSize().width() : kNoScreenWidth);
+  return static_cast<int>(std::ceil(room));
 }
 
 class QtMessageBox final : public MessageBox {

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowRegistry.h"
+#include "support/DesktopTheme.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
 
@@ -33,40 +34,10 @@ namespace {
 
 using app::WindowId;
 
-// qt6ct's "darker" colour scheme, its colours in the order of QPalette's roles.
-QPalette DarkerScheme() {
-  const char* colours[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
-                           "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0",
-                           "#12608a", "#f9f9f9", "#0986d3", "#a70b06", "#5c5b5a", "#ffffff",
-                           "#3f3f36", "#ffffff", "#80ffffff"};
-  QPalette palette;
-  for (int role = 0; role < QPalette::NColorRoles; ++role)
-    palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(QString::fromLatin1(colours[role])));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-  return palette;
-}
-
-QFont LargeGeneralFont() { return QFont(QStringLiteral("DejaVu Sans"), 14); }
-
-// The application's palette and font as a platform theme leaves them, for the test's span.
-class DesktopTheme {
- public:
-  DesktopTheme(const QPalette& palette, const QFont& font)
-      : m_palette(QApplication::palette()), m_font(QApplication::font()) {
-    QApplication::setPalette(palette);
-    QApplication::setFont(font);
-  }
-  ~DesktopTheme() {
-    QApplication::setPalette(m_palette);
-    QApplication::setFont(m_font);
-  }
-
- private:
-  QPalette m_palette;
-  QFont m_font;
-};
+using testing_support::Contrast;
+using testing_support::DarkerScheme;
+using testing_support::DesktopTheme;
+using testing_support::LargeGeneralFont;
 
 using app::kAllWindows;
 
@@ -143,21 +114,6 @@ TEST(DesktopThemeTest, LabelsTitlesAndFramesRenderAsUnderQtsOwnLook) {
 }
 
 // --- Contrast -----------------------------------------------------------------------------
-
-double Luminance(QRgb rgb) {
-  auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-         0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of a text against its own background within `area` of a rendered window:
 // the background is the area's commonest colour, the text its farthest from it.

@@ -29,9 +29,10 @@ using Colour = std::function<bool(QRgb)>;
 
 double Ratio(QWidget* window) { return window->devicePixelRatioF(); }
 
-// How many pixels of `colour` lie across one edge of `control`: along a line through the
-// point `along` (0 to 1) of the edge, from `outside` device pixels outside the control's
-// edge to `inside` device pixels within it.
+// How wide a line of `colour` lies across one edge of `control`: the first run of it
+// along a line through the point `along` (0 to 1) of the edge, met going inwards from
+// `outside` device pixels outside the control's edge to `inside` device pixels within it.
+// A control within that touches the line from inside is not part of it.
 enum class Edge { Top, Bottom, Left, Right };
 int Across(const QImage& image, QWidget* control, Edge edge, double along, int outside,
            int inside, const Colour& colour) {
@@ -42,8 +43,11 @@ int Across(const QImage& image, QWidget* control, Edge edge, double along, int o
   const int right = static_cast<int>(std::lround((g.left() + g.width()) * r));
   const int bottom = static_cast<int>(std::lround((g.top() + g.height()) * r));
   int count = 0;
+  bool ended = false;
   auto look = [&](int x, int y) {
-    if (image.rect().contains(x, y) && colour(image.pixel(x, y))) ++count;
+    const bool on = image.rect().contains(x, y) && colour(image.pixel(x, y));
+    if (on && !ended) ++count;
+    if (!on && count > 0) ended = true;
   };
   const int x = left + static_cast<int>((right - left) * along);
   const int y = top + static_cast<int>((bottom - top) * along);
@@ -52,13 +56,13 @@ int Across(const QImage& image, QWidget* control, Edge edge, double along, int o
       for (int i = top - outside; i < top + inside; ++i) look(x, i);
       break;
     case Edge::Bottom:
-      for (int i = bottom - inside; i < bottom + outside; ++i) look(x, i);
+      for (int i = bottom + outside - 1; i >= bottom - inside; --i) look(x, i);
       break;
     case Edge::Left:
       for (int i = left - outside; i < left + inside; ++i) look(i, y);
       break;
     case Edge::Right:
-      for (int i = right - inside; i < right + outside; ++i) look(i, y);
+      for (int i = right + outside - 1; i >= right - inside; --i) look(i, y);
       break;
   }
   return count;
@@ -85,7 +89,7 @@ void ExpectEqualEdges(const char* what, Widths w, double ratio) {
   }
   const int widest = std::max({w.top, w.bottom, w.left, w.right});
   const int narrowest = std::min({w.top, w.bottom, w.left, w.right});
-  EXPECT_LE(widest - narrowest, 1) << "top " << w.top << ", bottom " << w.bottom << ", left "
+  EXPECT_LE(widest - narrowest, 0) << "top " << w.top << ", bottom " << w.bottom << ", left "
                                    << w.left << ", right " << w.right;
 }
 

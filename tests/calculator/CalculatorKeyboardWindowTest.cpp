@@ -4,13 +4,21 @@
 
 #include "calculator/CalculatorWindow.h"
 
+#include "calculator/CalculatorKeypad.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,16 +31,6 @@ namespace {
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
-
-// Every button of the window, in the order of the keyboard focus: its 31 keys and OK.
-const char* const kButtons[] = {
-    "Number(7)",   "Number(8)",   "Number(9)",   "Cancel",      "CancelEntry", "Command5(0)",
-    "Number(4)",   "Number(5)",   "Number(6)",   "Operator(1)", "Operator(3)", "Command5(1)",
-    "Number(1)",   "Number(2)",   "Number(3)",   "Operator(2)", "Operator(0)", "Command5(2)",
-    "Number(0)",   "Decimal",     "Operator(4)", "Percent",     "Command5(3)", "Command5(4)",
-    "Command7",    "Command9",    "Command8",    "Command10",   "Command11",   "Command3",
-    "command1",    "Command2",
-};
 
 // One calculator window, opened as the shell opens it.
 class Calculator {
@@ -77,15 +75,16 @@ void PressSpace(QWidget* button) {
 }
 
 TEST(CalculatorKeyboard, SpaceOnEveryFocusedButtonDoesWhatAClickDoesThenEnterIsEquals) {
-  for (const char* name : kButtons) {
+  for (const calculator::KeypadButton& button : calculator::kKeypad) {
+    const std::string name(button.name);
     SCOPED_TRACE(name);
     // The same start for both: "12." on show and in the memory.
     Calculator byKey;
     Calculator byClick;
     for (Calculator* c : {&byKey, &byClick}) c->ClickAll({"Number(1)", "Number(2)", "Command9"});
 
-    PressSpace(byKey.Button(name));
-    Click(byClick.Button(name));
+    PressSpace(byKey.Button(name.c_str()));
+    Click(byClick.Button(name.c_str()));
     ProcessDeferred();
 
     ASSERT_EQ(byKey.Open(), byClick.Open());
@@ -105,7 +104,112 @@ TEST(CalculatorKeyboard, SpaceOnEveryFocusedButtonDoesWhatAClickDoesThenEnterIsE
     Click(byClick.Button("Operator(4)"));
     EXPECT_EQ(byKey.Readout(), byClick.Readout());
   }
-  EXPECT_EQ(std::size(kButtons), static_cast<std::size_t>(calculator::kCalculatorKeyCount) + 1);
+}
+
+const Qt::Key kArrowKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+
+const char* ArrowName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Up: return "Up";
+    case Qt::Key_Down: return "Down";
+    case Qt::Key_Left: return "Left";
+    default: return "Right";
+  }
+}
+
+// Where an arrow key, pressed on `from` as a keyboard presses it, leaves the focus.
+QWidget* AfterArrow(Calculator& calculator, QWidget* from, Qt::Key arrow) {
+  from->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(from, arrow);
+  return calculator.Focus();
+}
+
+int Middle(const QWidget* button) { return button->x() * 2 + button->width(); }  // doubled
+
+// The arrow keys move the focus across the buttons as they stand, read from the window's
+// own geometry: Left and Right along the row, Up and Down to the nearest button of the
+// row above or below (within a pixel), each from the edge round to the other side.
+TEST(CalculatorKeyboard, ArrowsMoveTheFocusAsTheButtonsStandAndPressNothing) {
+  Calculator calculator;
+  calculator.ClickAll({"Number(1)", "Number(2)", "Command9"});
+  calculator.clipboard.content = "untouched";
+  const std::string told = calculator.Announced();
+
+  // The rows, from the top, each from the left.
+  std::map<int, std::vector<QWidget*>> rows;
+  for (const calculator::KeypadButton& k : calculator::kKeypad) {
+    QWidget* button = calculator.Button(std::string(k.name).c_str());
+    rows[button->y()].push_back(button);
+  }
+  std::vector<std::vector<QWidget*>> byRow;
+  for (auto& [top, row] : rows) {
+    std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    byRow.push_back(row);
+  }
+  ASSERT_EQ(byRow.size(), 6u);
+
+  for (std::size_t r = 0; r < byRow.size(); ++r) {
+    const std::vector<QWidget*>& row = byRow[r];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      QWidget* from = row[c];
+      SCOPED_TRACE(from->objectName().toStdString());
+      EXPECT_EQ(AfterArrow(calculator, from, Qt::Key_Left),
+                row[(c + row.size() - 1) % row.size()]);
+      EXPECT_EQ(AfterArrow(calculator, from, Qt::Key_Right), row[(c + 1) % row.size()]);
+      for (const auto& [arrow, other] :
+           {std::pair{Qt::Key_Up, byRow[(r + byRow.size() - 1) % byRow.size()]},
+            std::pair{Qt::Key_Down, byRow[(r + 1) % byRow.size()]}}) {
+        SCOPED_TRACE(ArrowName(arrow));
+        QWidget* to = AfterArrow(calculator, from, arrow);
+        ASSERT_NE(std::find(other.begin(), other.end(), to), other.end())
+            << "not in the next row: " << (to ? to->objectName().toStdString() : "nothing");
+        int nearest = std::numeric_limits<int>::max();
+        for (QWidget* candidate : other)
+          nearest = std::min(nearest, std::abs(Middle(candidate) - Middle(from)));
+        EXPECT_LE(std::abs(Middle(to) - Middle(from)), nearest + 2) << to->objectName().toStdString();
+      }
+    }
+  }
+  EXPECT_TRUE(calculator.Open());
+  EXPECT_EQ(calculator.Readout(), "12.");
+  EXPECT_TRUE(calculator.MemoryShown());
+  EXPECT_TRUE(calculator.messages.shown.empty());
+  EXPECT_EQ(calculator.clipboard.content, "untouched");
+  EXPECT_EQ(calculator.shell.mainMenuOpened, 0);
+  EXPECT_EQ(calculator.Announced(), told) << "an arrow key told a screen reader something new";
+}
+
+// Every button is reached from "=", where each typed character leaves the focus, in four
+// arrow presses at most: the shortest ways through the moves the window makes.
+TEST(CalculatorKeyboard, EveryButtonIsWithinFourArrowPressesOfEquals) {
+  Calculator calculator;
+  QWidget* equals = calculator.Button("Operator(4)");
+  std::map<QWidget*, int> presses{{equals, 0}};
+  std::deque<QWidget*> next{equals};
+  while (!next.empty()) {
+    QWidget* at = next.front();
+    next.pop_front();
+    for (Qt::Key arrow : kArrowKeys) {
+      QWidget* to = AfterArrow(calculator, at, arrow);
+      ASSERT_NE(to, nullptr);
+      if (presses.emplace(to, presses[at] + 1).second) next.push_back(to);
+    }
+  }
+  for (const calculator::KeypadButton& k : calculator::kKeypad) {
+    SCOPED_TRACE(std::string(k.name));
+    const auto found = presses.find(calculator.Button(std::string(k.name).c_str()));
+    ASSERT_NE(found, presses.end()) << "no arrow key reaches it";
+    EXPECT_LE(found->second, 4);
+  }
+
+  // The arrows leave the rule for typed characters as it was: from "C", reached by Up
+  // three times, a typed digit goes into the number and leaves the focus on "=".
+  equals->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(calculator.Focus(), Qt::Key_Up);
+  ASSERT_EQ(calculator.Focus(), calculator.Button("Cancel"));
+  QTest::keyClick(calculator.Focus(), '7');
+  EXPECT_EQ(calculator.Readout(), "7.");
+  EXPECT_EQ(calculator.Focus(), equals);
 }
 
 TEST(CalculatorKeyboard, AHeldSpacePressesTheButtonOnce) {

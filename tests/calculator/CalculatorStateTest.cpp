@@ -3,6 +3,8 @@
 
 #include "calculator/CalculatorState.h"
 
+#include "calculator/CalculatorKeypad.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,30 +36,6 @@ namespace {
 constexpr CalculatorMessage kDivideByZero = CalculatorMessage::DivideByZero;
 constexpr CalculatorMessage kSquareRootOfNegative = CalculatorMessage::SquareRootOfNegative;
 constexpr CalculatorMessage kOutOfRange = CalculatorMessage::OutOfRange;
-
-// The keys by the captions the cases use.
-struct Caption {
-  std::string_view caption;
-  CalculatorKey key;
-};
-constexpr Caption kCaptions[] = {
-    {"0", CalculatorKey::Digit0},       {"1", CalculatorKey::Digit1},
-    {"2", CalculatorKey::Digit2},       {"3", CalculatorKey::Digit3},
-    {"4", CalculatorKey::Digit4},       {"5", CalculatorKey::Digit5},
-    {"6", CalculatorKey::Digit6},       {"7", CalculatorKey::Digit7},
-    {"8", CalculatorKey::Digit8},       {"9", CalculatorKey::Digit9},
-    {".", CalculatorKey::Point},        {"E", CalculatorKey::Exponent},
-    {"C", CalculatorKey::Clear},        {"CE", CalculatorKey::ClearEntry},
-    {"/", CalculatorKey::Divide},       {"+", CalculatorKey::Add},
-    {"*", CalculatorKey::Multiply},     {"-", CalculatorKey::Subtract},
-    {"=", CalculatorKey::Equals},       {"%", CalculatorKey::Percent},
-    {"1/x", CalculatorKey::Reciprocal}, {"^1/2", CalculatorKey::SquareRoot},
-    {"^2", CalculatorKey::Square},      {"^3", CalculatorKey::Cube},
-    {"- x", CalculatorKey::ChangeSign}, {"pi", CalculatorKey::Pi},
-    {"M", CalculatorKey::MemoryStore},  {"M+", CalculatorKey::MemoryAdd},
-    {"MR", CalculatorKey::MemoryRecall}, {"MC", CalculatorKey::MemoryClear},
-    {"Copy", CalculatorKey::Copy},
-};
 
 // A typed character, through the keyboard map as the window uses it.
 KeyResult Type(CalculatorState& state, int code) {
@@ -99,8 +77,10 @@ KeyResult PressKey(CalculatorState& state, std::string_view key) {
     ADD_FAILURE() << "bad typed key " << key;
     return {};
   }
-  for (const Caption& c : kCaptions) {
-    if (c.caption == key) return state.Press(c.key);
+  // The keys by their buttons' captions.
+  const std::string_view caption = key == "pi" ? "p" : std::string_view(key);
+  for (const KeypadButton& button : kKeypad) {
+    if (button.caption == caption && button.key) return state.Press(*button.key);
   }
   ADD_FAILURE() << "no key " << key;
   return {};

@@ -5,6 +5,8 @@
 
 #include "calculator/CalculatorWindow.h"
 
+#include "calculator/CalculatorKeypad.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
+#include "ui/Fonts.h"
 #include "ui/Pixels.h"
 
 namespace {
@@ -48,60 +51,14 @@ const Message kSquareRootOfNegative{"Can't take square root of a negative number
                                     ui::MessageStyle::Plain, "Quantora"};
 const Message kOutOfRange{"Number out of range", ui::MessageStyle::Exclamation, "Calculator"};
 
-struct KeyFacts {
-  const char* name;
-  const char* caption;  // as shown, and the accessible name
-  geometry::TwipsRect place;
-  bool italic;
-  const char* description;
-  std::optional<CalculatorKey> key;  // none for OK
-};
-
-// In reading order, the order of the keyboard focus.
-const KeyFacts kKeys[] = {
-    {"Number(7)", "7", {120, 600, 480, 480}, false, "", CalculatorKey::Digit7},
-    {"Number(8)", "8", {720, 600, 480, 480}, false, "", CalculatorKey::Digit8},
-    {"Number(9)", "9", {1320, 600, 480, 480}, false, "", CalculatorKey::Digit9},
-    {"Cancel", "C", {2040, 600, 480, 480}, false, "clear", CalculatorKey::Clear},
-    {"CancelEntry", "CE", {2640, 600, 480, 480}, false, "clear entry", CalculatorKey::ClearEntry},
-    {"Command5(0)", "1/x", {3240, 600, 480, 480}, false, "reciprocal", CalculatorKey::Reciprocal},
-    {"Number(4)", "4", {120, 1200, 480, 480}, false, "", CalculatorKey::Digit4},
-    {"Number(5)", "5", {720, 1200, 480, 480}, false, "", CalculatorKey::Digit5},
-    {"Number(6)", "6", {1320, 1200, 480, 480}, false, "", CalculatorKey::Digit6},
-    {"Operator(1)", "+", {2040, 1200, 480, 480}, false, "add", CalculatorKey::Add},
-    {"Operator(3)", "-", {2640, 1200, 480, 480}, false, "subtract", CalculatorKey::Subtract},
-    {"Command5(1)", "^1/2", {3240, 1200, 480, 480}, false, "square root",
-     CalculatorKey::SquareRoot},
-    {"Number(1)", "1", {120, 1800, 480, 480}, false, "", CalculatorKey::Digit1},
-    {"Number(2)", "2", {720, 1800, 480, 480}, false, "", CalculatorKey::Digit2},
-    {"Number(3)", "3", {1344, 1800, 480, 480}, false, "", CalculatorKey::Digit3},
-    {"Operator(2)", "*", {2040, 1800, 480, 480}, false, "multiply", CalculatorKey::Multiply},
-    {"Operator(0)", "/", {2640, 1800, 480, 480}, false, "divide", CalculatorKey::Divide},
-    {"Command5(2)", "^2", {3240, 1800, 480, 480}, false, "square", CalculatorKey::Square},
-    {"Number(0)", "0", {120, 2400, 1080, 480}, false, "", CalculatorKey::Digit0},
-    {"Decimal", ".", {1320, 2400, 480, 480}, false, "decimal point", CalculatorKey::Point},
-    {"Operator(4)", "=", {2052, 2400, 480, 480}, false, "equals", CalculatorKey::Equals},
-    {"Percent", "%", {2640, 2400, 480, 480}, false, "percent", CalculatorKey::Percent},
-    {"Command5(3)", "^3", {3240, 2400, 480, 480}, false, "cube", CalculatorKey::Cube},
-    {"Command5(4)", "- x", {120, 3000, 480, 480}, false, "change sign", CalculatorKey::ChangeSign},
-    {"Command7", "π", {720, 3000, 480, 480}, false, "pi", CalculatorKey::Pi},
-    {"Command9", "M", {1320, 3000, 480, 480}, false, "memory store", CalculatorKey::MemoryStore},
-    {"Command8", "M+", {2040, 3000, 480, 480}, false, "memory add", CalculatorKey::MemoryAdd},
-    {"Command10", "MR", {2640, 3000, 480, 480}, false, "memory recall",
-     CalculatorKey::MemoryRecall},
-    {"Command11", "MC", {3240, 3000, 480, 480}, false, "memory clear",
-     CalculatorKey::MemoryClear},
-    {"Command3", "E", {144, 3840, 852, 372}, true, "exponent", CalculatorKey::Exponent},
-    {"command1", "OK", {1560, 3840, 732, 372}, false, "", std::nullopt},
-    {"Command2", "Copy", {2880, 3840, 852, 372}, true, "copy the result to the clipboard",
-     CalculatorKey::Copy},
-};
+using calculator::KeyFont;
+using calculator::kKeypad;
 
 // The object name of a key given by its caption ("pi" for the pi key).
 std::string KeyName(std::string_view caption) {
-  if (caption == "pi") caption = "π";
-  for (const KeyFacts& k : kKeys) {
-    if (k.caption == caption) return k.name;
+  if (caption == "pi") caption = "p";
+  for (const calculator::KeypadButton& k : kKeypad) {
+    if (k.caption == caption) return std::string(k.name);
   }
   ADD_FAILURE() << "no key with the caption " << caption;
   return {};
@@ -212,32 +169,37 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   EXPECT_EQ(indicator->accessibleDescription().toStdString(), "Memory indicator");
 
   std::vector<std::string> expectedOrder;
-  for (const KeyFacts& k : kKeys) {
-    SCOPED_TRACE(k.name);
-    expectedOrder.push_back(k.name);
-    auto* key = Find<QPushButton>(*form, k.name);
+  for (const calculator::KeypadButton& k : kKeypad) {
+    const std::string name(k.name);
+    SCOPED_TRACE(name);
+    expectedOrder.push_back(name);
+    auto* key = Find<QPushButton>(*form, name.c_str());
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->text().toStdString(), k.caption);
-    EXPECT_EQ(AccessibleName(key), k.caption);
-    EXPECT_EQ(AccessibleDescription(key), k.description);
+    const std::string caption = k.font == KeyFont::Symbol
+                                    ? ui::SymbolFontText(k.caption).toStdString()
+                                    : std::string(k.caption);
+    EXPECT_EQ(key->text().toStdString(), caption);
+    EXPECT_EQ(AccessibleName(key), caption);
+    EXPECT_EQ(AccessibleDescription(key), calculator::KeyDescription(k));
     EXPECT_EQ(key->geometry(), ui::TwipsToPixels(k.place));
     const QFont font = key->font();
-    if (std::string_view(k.name) == "Command7") {
+    if (k.font == KeyFont::Symbol) {
       EXPECT_EQ(font.family(), testing_support::ShownFace("Symbol", "DejaVu Sans"));
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 16.2);
     } else {
       EXPECT_EQ(font.family(), testing_support::ShownFace("System", "Liberation Sans"));
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.6);
       EXPECT_TRUE(font.bold());
-      EXPECT_EQ(font.italic(), k.italic);
+      EXPECT_EQ(font.italic(), k.font == KeyFont::Italic);
     }
   }
+  EXPECT_EQ(Key("pi")->text().toStdString(), "π") << "the Symbol font's p is pi";
   EXPECT_EQ(testing_support::DefaultButton(w), Key("="));
 
   // The first key has the focus, and Tab walks the keys in reading order.
   std::vector<std::string> order;
   QWidget* at = Focused();
-  for (std::size_t i = 0; i < std::size(kKeys) && at; ++i) {
+  for (std::size_t i = 0; i < std::size(kKeypad) && at; ++i) {
     order.push_back(at->objectName().toStdString());
     QTest::keyClick(at, Qt::Key_Tab);
     at = Focused();
@@ -381,10 +343,10 @@ TEST_F(CalculatorWindowTest, KeypadEnterActsAsEquals) {
 TEST_F(CalculatorWindowTest, EveryTypedCharacterMovesTheFocusToEquals) {
   CalculatorState expected;
   expected.Open();
-  for (const KeyFacts& k : kKeys) {
+  for (const calculator::KeypadButton& k : kKeypad) {
     if (!k.key) continue;  // OK closes the window
-    SCOPED_TRACE(k.name);
-    QPushButton* key = Key(k.caption);
+    SCOPED_TRACE(std::string(k.name));
+    QPushButton* key = Find<QPushButton>(*form, std::string(k.name).c_str());
     ASSERT_NE(key, nullptr);
     Click(key);
     expected.Press(*k.key);

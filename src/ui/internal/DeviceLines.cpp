@@ -43,6 +43,14 @@ void FillDevice(QPainter& painter, const QRect& device, QColor colour) {
   painter.restore();
 }
 
+void FillDevice(QPainter& painter, const QVector<QRect>& device, QColor colour) {
+  if (device.isEmpty()) return;
+  painter.save();
+  DrawInDevicePixels(painter);
+  for (const QRect& r : device) painter.fillRect(r, colour);
+  painter.restore();
+}
+
 void FillDeviceOutline(QPainter& painter, const QRect& device, int width, QColor colour) {
   if (device.isEmpty()) return;
   const int w = std::min({width, device.width(), device.height()});

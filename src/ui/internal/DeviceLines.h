@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 class QPainter;
 
@@ -24,6 +25,8 @@ int DeviceLineWidth(const QPainter& painter);
 
 // Fills `device` (device pixels) with the painter's transform set aside.
 void FillDevice(QPainter& painter, const QRect& device, QColor colour);
+// The same for many rectangles at once.
+void FillDevice(QPainter& painter, const QVector<QRect>& device, QColor colour);
 // The outline of `device`, `width` device pixels wide, inside it.
 void FillDeviceOutline(QPainter& painter, const QRect& device, int width, QColor colour);
 

@@ -108,10 +108,11 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   if (fill.isValid()) painter.fillRect(rect(), fill);
-  drawFrame(&painter);
   painter.setFont(m_shownFont);
   painter.setPen(palette().color(foregroundRole()));
   painter.drawText(TextRoom(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_shown);
+  painter.end();
+  PaintBorder();
 }
 
 void FittingLabel::resizeEvent(QResizeEvent* event) {

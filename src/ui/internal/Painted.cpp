@@ -4,15 +4,17 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "ui/Fonts.h"
 #include "ui/internal/DeviceLines.h"
+#include "ui/internal/FocusMark.h"
 #include "ui/internal/FormWidget.h"
 #include "ui/internal/Remembered.h"
 
@@ -83,6 +85,28 @@ void WrapButton::Rewrap() {
   if (text() != wrapped) setText(wrapped);
 }
 
+void WrapButton::keyPressEvent(QKeyEvent* event) {
+  int arrow = -1;
+  switch (event->key()) {
+    case Qt::Key_Up: arrow = 0; break;
+    case Qt::Key_Down: arrow = 1; break;
+    case Qt::Key_Left: arrow = 2; break;
+    case Qt::Key_Right: arrow = 3; break;
+    default: break;
+  }
+  // The keypad's arrows too, with Num Lock off.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool given = std::any_of(arrowTargets.begin(), arrowTargets.end(),
+                                 [](const QPointer<WrapButton>& t) { return !t.isNull(); });
+  if (arrow < 0 || !plain || !given) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  WrapButton* target = arrowTargets[static_cast<std::size_t>(arrow)];
+  if (target && target->isEnabled()) target->setFocus(Qt::TabFocusReason);
+}
+
 void WrapButton::resizeEvent(QResizeEvent* event) {
   QPushButton::resizeEvent(event);
   Rewrap();
@@ -95,18 +119,43 @@ void WrapButton::changeEvent(QEvent* event) {
     Rewrap();
 }
 
-void WrapButton::paintEvent(QPaintEvent* event) {
-  QPushButton::paintEvent(event);
-  // A style may outline the default button as it outlines the focused one (Fusion does):
-  // the focused default button is marked once more, inside, as the style marks focus.
-  if (!hasFocus() || !isDefault()) return;
-  QStyleOptionButton button;
-  initStyleOption(&button);
-  QStyleOptionFocusRect focus;
-  focus.initFrom(this);
-  focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+void WrapButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  // The style's own mark is left out for the one every control draws (FocusMark.h);
+  // styles that outline the default button as they outline the focused one (Fusion)
+  // would otherwise show two marks, or none that stands out.
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_PushButton, option);
+  if (!hasFocus()) return;
+  // Inside the bevel, where the style would put its own; in the caption's colour, and
+  // clear of the caption where it has lines enough to reach the mark.
+  const QRect inside = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  const QRect caption = fontMetrics().boundingRect(contents, Qt::AlignCenter, option.text);
+  const QPalette& colours = palette();
+  DrawFocusMark(painter, inside.intersected(rect().adjusted(2, 2, -2, -2)),
+                StandingOut(colours.color(QPalette::ButtonText), colours.color(QPalette::Button)),
+                QRectF(caption.adjusted(-1, -1, 1, 1)));
+}
+
+CheckBoxWidget::CheckBoxWidget(const QString& caption, QWidget* parent)
+    : Filled<QCheckBox>(caption, parent) {}
+
+void CheckBoxWidget::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  if (fill.isValid()) painter.fillRect(rect(), fill);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;  // as for push buttons
+  painter.drawControl(QStyle::CE_CheckBox, option);
+  if (!hasFocus()) return;
+  // Around the caption, in its colour.
+  const QRect around = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+  const QColor behind = fill.isValid() ? fill : palette().color(QPalette::Window);
+  DrawFocusMark(painter, around.intersected(rect()),
+                StandingOut(palette().color(QPalette::WindowText), behind));
 }
 
 void SetInk(QWidget* control, QColor ink) {
@@ -121,6 +170,23 @@ void SetBoxColours(QWidget* box, QColor background, QColor ink) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, background);
   palette.setColor(QPalette::Text, ink);
+  // The selection in reverse, as the window's own colours: the desktop's highlight may
+  // not stand out from a background it did not choose (Fusion's blue is 1.29:1 on teal).
+  palette.setColor(QPalette::Highlight, ink);
+  palette.setColor(QPalette::HighlightedText, background);
+  box->setPalette(palette);
+}
+
+void KeepSelectionStandingOut(QWidget* box) {
+  const QPalette& colours = box->palette();
+  const QColor base = colours.color(QPalette::Base);
+  const QColor highlight = colours.color(QPalette::Highlight);
+  if (ContrastRatio(highlight, base) >= kMarkContrast) return;
+  const QColor shown = SelectionStandingOut(highlight, base);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Highlight, shown);
+  palette.setColor(QPalette::HighlightedText,
+                   StandingOut(colours.color(QPalette::HighlightedText), shown));
   box->setPalette(palette);
 }
 
@@ -152,8 +218,11 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const QColor back = fill.isValid() ? fill : palette().color(QPalette::Window);
   // The dark line, and the light one just below and to the right of it, each on whole
   // device pixels and as wide on every edge.
+  // The light line lies within the frame's own pixels on the right and at the bottom as
+  // on the other two edges: the dark one ends a line short of the frame's edge.
   const int line = DeviceLineWidth(painter);
-  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width() - 1, height() - 1 - lineY));
+  const QRect dark = DeviceRect(painter, QRectF(0, lineY, width(), height() - lineY))
+                         .adjusted(0, 0, -line, -line);
   const int gapLeft = DeviceX(painter, breakLeft);
   const int gapRight = DeviceX(painter, breakRight);
   auto outline = [&](QRect edges, QColor colour) {

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "ui/internal/Accessibility.h"
+#include "ui/internal/FocusMark.h"
 
 namespace ui {
 
@@ -167,14 +168,20 @@ void ReadingText::paintEvent(QPaintEvent* event) {
   if (!hasFocus()) return;
   const int line = LineOf(m_caret);
   if (line < 0) return;
-  const QRect frame = Read().lines[line].frame.intersected(rect().adjusted(0, 0, -1, -1));
-  if (frame.isEmpty()) return;
+  const QRect frame = Read().lines[line].frame;
+  const QRect around = QRect(frame.topLeft(), frame.size() + QSize(1, 1)).intersected(rect());
+  if (around.isEmpty()) return;
   // In the text's own colour, which the window fixes, whatever the desktop's palette.
   QPainter painter(this);
-  QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-  pen.setCosmetic(true);
-  painter.setPen(pen);
-  painter.drawRect(frame);
+  // Clear of the words' columns too, where the label's edge leaves the frame no room
+  // beside them; the top and bottom edges run along the line's own top and bottom rows
+  // where the lines beside it leave no more.
+  const QRect words = Read().lines[line].area;
+  DrawFocusMark(painter, around,
+                StandingOut(palette().color(QPalette::WindowText),
+                            fill.isValid() ? fill : palette().color(QPalette::Window)),
+                QRectF(words.left() - 1, words.top() + 1, words.width() + 2,
+                       std::max(0, words.height() - 2)));
 }
 
 void ReadingText::focusInEvent(QFocusEvent* event) {

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -14,10 +15,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "text/NumberScan.h"
 #include "ui/internal/AccessibleEvents.h"
+#include "ui/internal/DeviceLines.h"
 
 namespace ui {
 
@@ -43,6 +46,48 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
 }
 
 LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
+
+void LineBoxWidget::DrawCaretOn(QColor background, QColor ink) {
+  m_background = background;
+  m_caret = ink;
+  // The box paints its background itself, beneath the caret's.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::transparent);
+  setPalette(colours);
+}
+
+void LineBoxWidget::paintEvent(QPaintEvent* event) {
+  if (m_caret.isValid()) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    if (hasFocus() && !isReadOnly()) {
+      // Ink on the very pixels of the toolkit's caret, which is drawn next as the inverse
+      // of what it covers: the caret shows white on the ink as it blinks on, and the ink
+      // as it blinks off, each standing out from the background. The line edit's caret
+      // rectangle begins five pixels left of the caret, which is one pixel wide, or, at a
+      // fractional scale, a line of that many device pixels about its middle.
+      const QRect around = cursorRect();
+      const qreal x = around.left() + 5;
+      const QTransform& device = painter.deviceTransform();
+      const qreal scale = device.m11();
+      qreal from = device.map(QPointF(x, 0)).x();
+      qreal to = device.map(QPointF(x + 1, 0)).x();
+      if (std::trunc(scale) != scale) {
+        const qreal middle = device.map(QPointF(x + 0.5, 0)).x();
+        const qreal width = std::max<qreal>(1, std::round(scale));
+        from = middle - width / 2;
+        to = middle + width / 2;
+      }
+      // The device columns whose middles the caret covers.
+      const int first = static_cast<int>(std::ceil(from - 0.5));
+      const int last = static_cast<int>(std::ceil(to - 0.5));
+      const QRect rows = DeviceRect(painter, QRectF(around));
+      FillDevice(painter, QRect(first, rows.top(), std::max(1, last - first), rows.height()),
+                 m_caret);
+    }
+  }
+  ReadingAids::paintEvent(event);
+}
 
 void LineBoxWidget::focusInEvent(QFocusEvent* event) {
   // The line edit selects its text as the keyboard enters it; the focus, reported next,
@@ -83,6 +128,20 @@ void TextBoxWidget::focusInEvent(QFocusEvent* event) {
   end.movePosition(QTextCursor::End);
   const QuietSelection quiet(this);  // the focus, reported next, tells of it
   SelectSpan({0, end.position()});
+}
+
+void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
+  // Not when the window goes inactive or a menu opens: the box keeps the focus within
+  // its window, and shows its selection again as it comes back.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+      textCursor().hasSelection()) {
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    const QuietSelection quiet(this);  // the focus, reported next, moves on
+    setTextCursor(cursor);
+  }
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 void TextBoxWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // their events take pasted text (ui/internal/Paste.cpp). Only src/ui includes this.
 
 #include <QClipboard>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,8 +41,10 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
   void insertFromMimeData(const QMimeData* source) override;
   // What an input method commits is taken as a paste is.
   void inputMethodEvent(QInputMethodEvent* event) override;
-  // Selection and reading (see above).
+  // Selection and reading (see above). A box that loses the focus hides its selection,
+  // as a one-line box does: the box that shows one is the box that has the focus.
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -63,9 +66,14 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
 class LineBoxWidget : public ReadingAids<QLineEdit> {
  public:
   explicit LineBoxWidget(QWidget* parent);
+  // A caret that stands out from `background` by ink beneath the toolkit's own, for a
+  // background whose inverse, which the toolkit draws its caret in, would not: teal's is
+  // 1.95:1 on teal. The box then paints its background itself.
+  void DrawCaretOn(QColor background, QColor ink);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // A line edit has no single way in for pasted text: the paste keys, the middle button,
   // the context menu and drops are each taken over.
@@ -82,6 +90,9 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
   void Paste(QClipboard::Mode mode);
   bool Clipped() const override;
   QString WholeText() const override;
+
+  QColor m_caret;  // valid: ink beneath the caret (DrawCaretOn)
+  QColor m_background;
 };
 
 }  // namespace ui
