@@ -15,6 +15,7 @@
 #include "ui/Pixels.h"
 #include "ui/ScrollBarStyle.h"
 #include "ui/internal/Accessibility.h"
+#include "ui/internal/AccessibleBus.h"
 #include "ui/internal/AccessibleEvents.h"
 #include "ui/internal/BoxAccessibility.h"
 #include "ui/internal/CaptionFit.h"
@@ -100,6 +101,7 @@ Form::Form(const FormDescription& description)
   InstallFormAccessibility();
   InstallAccessibleEventFilter();
   InstallBoxAccessibility();
+  GuardAccessibleBus();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
