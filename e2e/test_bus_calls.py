@@ -29,6 +29,11 @@ READING_CALLS = [
     ("Text", "GetTextAtOffset", "iu", (INT_MAX, 2)),
     ("Text", "GetTextBeforeOffset", "iu", (INT_MIN, 0)),
     ("Text", "GetTextAfterOffset", "iu", (INT_MAX, 4)),
+    # At the end (-1): the word and the sentence that end there.
+    ("Text", "GetTextAtOffset", "iu", (-1, 1)),
+    ("Text", "GetTextAtOffset", "iu", (-1, 4)),
+    ("Text", "GetTextBeforeOffset", "iu", (-1, 2)),
+    ("Text", "GetTextAfterOffset", "iu", (-1, 3)),
     ("Text", "GetCharacterAtOffset", "i", (INT_MAX,)),
     ("Text", "GetAttributes", "i", (INT_MIN,)),
     ("Text", "GetOffsetAtPoint", "iiu", (INT_MAX, INT_MIN, 0)),

@@ -163,11 +163,11 @@ bool Whole(Signatures& signatures, const QDBusVirtualObject& bridge, const QDBus
   if (!interface.startsWith(kInterfaces)) return true;  // not read as a call of its own
   const QString* in = signatures.Of(bridge, message.path(), interface, member);
   if (in != nullptr) return *in == message.signature();
-  // The calls it does not describe are its properties, read with no arguments and
-  // written with those of a Properties.Set.
-  return member.startsWith(QLatin1StringView("Set"))
-             ? message.signature() == QLatin1StringView("ssv")
-             : message.signature().isEmpty();
+  // Of the calls it does not describe, it answers its properties' setters, which read
+  // the arguments of a Properties.Set, and getters, which read none; the others it
+  // turns down itself.
+  return !member.startsWith(QLatin1StringView("Set")) ||
+         message.signature() == QLatin1StringView("ssv");
 }
 
 // Answers the calls above, refuses those that lack their arguments and hands every other
@@ -243,6 +243,16 @@ void InsertAsSent(QAccessibleInterface& box, int position, const QString& text, 
 }
 
 bool InsertingAsSent() { return g_insertingAsSent; }
+
+int ItemOffset(const QAccessibleTextInterface& text, int offset,
+               QAccessible::TextBoundaryType boundary) {
+  if (offset == -2) offset = text.cursorPosition();
+  const int count = text.characterCount();
+  if (offset == -1) offset = count;
+  const bool item =
+      boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
+  return item && offset == count && count > 0 ? count - 1 : offset;
+}
 
 void GuardAccessibleBus() {
   static const bool installed = [] {

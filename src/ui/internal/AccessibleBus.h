@@ -8,10 +8,12 @@
 // and a range is measured over the characters the text holds; every other call goes on
 // to the bridge. Only src/ui and tests include this.
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 
 class QAccessibleInterface;
+class QAccessibleTextInterface;
 
 namespace ui {
 
@@ -33,5 +35,11 @@ void InsertAsSent(QAccessibleInterface& box, int position, const QString& text, 
 // the text as it was sent. The bridge's own way in may carry leftover memory, so a box
 // takes no other.
 bool InsertingAsSent();
+
+// The offset at which a text looks up the word or sentence at `offset`: the caret for -2,
+// the end for -1, and for the end itself the last character. Asked at the end, the
+// toolkit's own look-up in a one-line text seeks the next boundary for ever.
+int ItemOffset(const QAccessibleTextInterface& text, int offset,
+               QAccessible::TextBoundaryType boundary);
 
 }  // namespace ui

@@ -91,7 +91,7 @@ class BoxAccessible final : public QAccessibleInterface,
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    return Text()->textAtOffset(offset, boundary, start, end);
+    return Text()->textAtOffset(ItemOffset(*Text(), offset, boundary), boundary, start, end);
   }
   int characterCount() const override { return Text()->characterCount(); }
   QRect characterRect(int offset) const override {
@@ -103,7 +103,15 @@ class BoxAccessible final : public QAccessibleInterface,
   int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
   void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
   QString attributes(int offset, int* start, int* end) const override {
-    return Text()->attributes(offset, start, end);
+    const QString attributes = Text()->attributes(offset, start, end);
+    // The toolkit's one-line box has no attributes and gives each offset a run of none
+    // of its characters: a screen reader that reads a text run by run read nothing of
+    // it. Its text is one run.
+    if (attributes.isEmpty() && *end <= *start) {
+      *start = 0;
+      *end = characterCount();
+    }
+    return attributes;
   }
 
   // Edited, with what comes in taken as a paste is.
