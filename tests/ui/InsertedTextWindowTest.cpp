@@ -247,4 +247,56 @@ TEST_F(InsertedTextWindowTest, OffsetsOutsideTheTextChangeNothingAndCostNothing)
   }
 }
 
+TEST_F(InsertedTextWindowTest, ABoxHoldsNoMoreThanItsLimitHoweverTheTextComes) {
+  const QString paste(ui::kPasteLimit, u'7');
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QGuiApplication::clipboard()->setText(paste);
+    for (int i = 0; i * ui::kPasteLimit <= ui::kTextLimit; ++i)
+      QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "pastes one after another";
+    QTest::keyClicks(box.widget, "12");
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "typing on";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+    ui::InsertAsSent(*accessible, 0, paste, -1);
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "inserted through the accessibility bus";
+    // Room is made again by taking text out.
+    QTest::keyClick(box.widget, Qt::Key_Backspace);
+    QTest::keyClicks(box.widget, "3");
+    EXPECT_TRUE(box.text().endsWith(u'3'));
+  }
+  // The multi-line box leaves out a character that does not fit whole.
+  const Box multi = Boxes().front();
+  Empty(multi);
+  QGuiApplication::clipboard()->setText(paste);
+  for (int i = 0; i * ui::kPasteLimit < ui::kTextLimit - 1; ++i)
+    QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(multi.widget, Qt::Key_Backspace);
+  QGuiApplication::clipboard()->setText(Q(u"\U0001F600\U0001F600"sv));
+  QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(multi.text().size(), ui::kTextLimit - 1);
+  EXPECT_FALSE(multi.text().back().isHighSurrogate());
+}
+
+TEST_F(InsertedTextWindowTest, UndoGoesBackNoFurtherThanItsLastEdits) {
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QTest::keyClicks(box.widget, "1");
+    for (int i = 0; i < 2 * ui::kUndoSteps; ++i) {
+      QTest::keyClicks(box.widget, "2");
+      QTest::keyClick(box.widget, Qt::Key_Backspace);
+      QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 4 * ui::kUndoSteps; ++i)
+      QTest::keyClick(box.widget, Qt::Key_Z, Qt::ControlModifier);
+    const QString oldest = box.text();
+    EXPECT_TRUE(oldest.startsWith(u'1')) << "the first edit is beyond the history";
+    QTest::keyClicks(box.widget, "5");
+    QTest::keyClick(box.widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), oldest) << "the last edit is undone";
+  }
+}
+
 }  // namespace

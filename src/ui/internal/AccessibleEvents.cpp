@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 const QWidget* g_quiet = nullptr;
+const QWidget* g_quietText = nullptr;
 const QWidget* g_announcing = nullptr;  // the window whose announcement says its boxes
 bool g_listening = false;
 
@@ -43,7 +44,7 @@ bool Told(const QAccessibleEvent& event) {
   const QWidget* window = box->window();
   if (!window->isVisible() || !window->isEnabled()) return false;  // hidden, or closing
   if (selection && box == g_quiet) return false;
-  if (window == g_announcing) return false;
+  if (window == g_announcing || box == g_quietText) return false;
   return box->hasFocus();
 }
 
@@ -75,5 +76,8 @@ void SaidByAnnouncement(const QWidget* window) {
 
 QuietSelection::QuietSelection(const QWidget* box) : m_previous(g_quiet) { g_quiet = box; }
 QuietSelection::~QuietSelection() { g_quiet = m_previous; }
+
+QuietText::QuietText(const QWidget* box) : m_previous(g_quietText) { g_quietText = box; }
+QuietText::~QuietText() { g_quietText = m_previous; }
 
 }  // namespace ui

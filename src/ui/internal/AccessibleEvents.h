@@ -42,4 +42,17 @@ class QuietSelection {
   const QWidget* m_previous;
 };
 
+// While it lives, `box` tells nothing of its changes at all: it is given back the text it
+// holds.
+class QuietText {
+ public:
+  explicit QuietText(const QWidget* box);
+  ~QuietText();
+  QuietText(const QuietText&) = delete;
+  QuietText& operator=(const QuietText&) = delete;
+
+ private:
+  const QWidget* m_previous;
+};
+
 }  // namespace ui
