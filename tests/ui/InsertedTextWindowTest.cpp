@@ -23,7 +23,7 @@
 
 #include "ui/Form.h"
 #include "ui/internal/AccessibleBus.h"
-#include "ui/internal/InsertedText.h"
+#include "ui/internal/InsertableText.h"
 
 namespace {
 

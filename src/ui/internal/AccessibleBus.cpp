@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "ui/internal/InsertableText.h"
 #include "ui/internal/Paste.h"
 
 namespace ui {

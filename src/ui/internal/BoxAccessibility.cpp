@@ -9,7 +9,7 @@
 #include "ui/Deferred.h"
 #include "ui/Form.h"  // kPasteLimit
 #include "ui/internal/AccessibleBus.h"
-#include "ui/internal/InsertedText.h"
+#include "ui/internal/InsertableText.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
