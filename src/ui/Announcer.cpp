@@ -124,7 +124,7 @@ AnnouncerWidget* MakeAnnouncerWidget(QWidget* form, std::string_view name) {
 }
 
 void Announcer::Announce(std::string_view text) {
-  if (m_widget)
+  if (m_widget && Listening())
     m_widget->Announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -146,7 +146,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
   SetInk(label, ToColor(style.foreground));
-  if (style.opaque) label->fill = ToColor(style.background);
+  if (style.opaque) {
+    label->fill = ToColor(style.background);
+    // It paints every pixel of itself: a change of its text repaints it alone, not the
+    // window and the controls beneath it as well.
+    label->setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   if (style.boxLeft) {
     // Measured against its font once the window is on the screen.
