@@ -51,6 +51,7 @@ MALFORMED_CALLS = [
     ("EditableText", "InsertText", "s", ("12",)),
     ("Accessible", "GetChildAtIndex", "", ()),
     ("Component", "GetExtents", "", ()),
+    ("EditableText", "CopyText", "", ()),  # asked of texts that cannot be edited too
     ("org.freedesktop.DBus.Properties", "Get", "s", ("org.a11y.atspi.Accessible",)),
     ("org.freedesktop.DBus.Properties", "GetAll", "s", ("org.a11y.atspi.Accessible",)),
     ("Application", "SetId", "", ()),  # the application's own: asked of it alone
@@ -90,7 +91,8 @@ def call(bus, control, interface, method, signature, arguments, refused=False):
                       GLib.Variant("(%s)" % signature, arguments) if signature else None,
                       None, Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
     except GLib.Error as error:
-        if not (refused and "InvalidArgs" in error.message):
+        if not (refused and ("InvalidArgs" in error.message or
+                             "UnknownInterface" in error.message)):
             raise Failure("%s: %s after %.1f s" % (what, error.message,
                                                    time.monotonic() - began)) from None
     else:

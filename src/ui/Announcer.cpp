@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -55,6 +56,9 @@ class AnnouncerWidget final : public QWidget {
     }
     m_opened = true;
     m_scheduled = false;
+    // What the window shows of the result first: the screen reader's questions about
+    // the announcement would otherwise hold up its drawing.
+    QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
     hide();
     if (m_text != m_pending) {
       m_text = m_pending;

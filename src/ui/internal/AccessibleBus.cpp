@@ -8,15 +8,18 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QVariant>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <optional>
 
 #include "ui/internal/InsertableText.h"
 #include "ui/internal/Paste.h"
+#include "ui/internal/Remembered.h"
 
 namespace ui {
 namespace {
@@ -112,17 +115,27 @@ bool Answer(const QDBusMessage& message, const QDBusConnection& connection) {
 // them without asking whether they came, so a call without them would end the program.
 class Signatures {
  public:
-  // The arguments `member` of `interface` takes, or null where the bridge does not
-  // describe it.
-  const QString* Of(const QDBusVirtualObject& bridge, const QString& path,
-                    const QString& interface, const QString& member) {
-    const QString key = interface + u'.' + member;
-    auto found = m_in.constFind(key);
-    if (found == m_in.constEnd()) {
-      Learn(bridge.introspect(path));
-      found = m_in.constFind(key);
-    }
-    return found == m_in.constEnd() ? nullptr : &*found;
+  enum class Found {
+    kDescribed,    // `in` holds the types of its arguments
+    kUndescribed,  // a call of an interface the object has, which the bridge does not describe
+    kNotOnObject,  // the object has no such interface
+  };
+
+  Found Of(const QDBusVirtualObject& bridge, const QString& path, const QString& interface,
+           const QString& member, QString* in) {
+    // An interface's calls are the same on every object that has it: each is learned
+    // once, from the first object found with it. An object is asked afresh only for an
+    // interface not yet seen, and once for each such interface.
+    const bool lacking = !m_interfaces.contains(interface) &&
+                         m_lacking.Get(path + u' ' + interface, [&] {
+                           Learn(bridge.introspect(path));
+                           return !m_interfaces.contains(interface);
+                         });
+    if (lacking) return Found::kNotOnObject;
+    const auto found = m_in.constFind(interface + u'.' + member);
+    if (found == m_in.constEnd()) return Found::kUndescribed;
+    *in = *found;
+    return Found::kDescribed;
   }
 
  private:
@@ -139,6 +152,7 @@ class Signatures {
       const QXmlStreamAttributes attributes = xml.attributes();
       if (xml.name() == QLatin1StringView("interface")) {
         interface = attributes.value(QLatin1StringView("name")).toString();
+        m_interfaces.insert(interface);
       } else if (xml.name() == QLatin1StringView("method")) {
         method = interface + u'.' + attributes.value(QLatin1StringView("name")).toString();
         m_in.insert(method, QString());
@@ -149,11 +163,15 @@ class Signatures {
     }
   }
 
-  QHash<QString, QString> m_in;  // "interface.member" to the types of its arguments
+  QSet<QString> m_interfaces;     // those described so far
+  QHash<QString, QString> m_in;   // "interface.member" to the types of its arguments
+  Remembered<bool, QString> m_lacking;  // "path interface": the object has no such interface
 };
 
-// Whether the bridge can take `message` without reading arguments that did not come.
-bool Whole(Signatures& signatures, const QDBusVirtualObject& bridge, const QDBusMessage& message) {
+// Whether the bridge can take `message` without reading arguments that did not come, or
+// null where the object has no such interface at all.
+std::optional<bool> Whole(Signatures& signatures, const QDBusVirtualObject& bridge,
+                          const QDBusMessage& message) {
   const QString& interface = message.interface();
   const QString& member = message.member();
   if (interface == kProperties) {
@@ -162,13 +180,20 @@ bool Whole(Signatures& signatures, const QDBusVirtualObject& bridge, const QDBus
            (member == QLatin1StringView("Set") && message.signature() == QLatin1StringView("ssv"));
   }
   if (!interface.startsWith(kInterfaces)) return true;  // not read as a call of its own
-  const QString* in = signatures.Of(bridge, message.path(), interface, member);
-  if (in != nullptr) return *in == message.signature();
-  // Of the calls it does not describe, it answers its properties' setters, which read
-  // the arguments of a Properties.Set, and getters, which read none; the others it
-  // turns down itself.
-  return !member.startsWith(QLatin1StringView("Set")) ||
-         message.signature() == QLatin1StringView("ssv");
+  QString in;
+  switch (signatures.Of(bridge, message.path(), interface, member, &in)) {
+    case Signatures::Found::kDescribed:
+      return in == message.signature();
+    case Signatures::Found::kUndescribed:
+      // Of the calls it does not describe, it answers its properties' setters, which
+      // read the arguments of a Properties.Set, and getters, which read none; the
+      // others it turns down itself.
+      return !member.startsWith(QLatin1StringView("Set")) ||
+             message.signature() == QLatin1StringView("ssv");
+    case Signatures::Found::kNotOnObject:
+      break;
+  }
+  return std::nullopt;
 }
 
 // Answers the calls above, refuses those that lack their arguments and hands every other
@@ -183,11 +208,18 @@ class BusFront final : public QDBusVirtualObject {
   }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (!m_bridge) return false;
-    if (message.type() == QDBusMessage::MethodCallMessage &&
-        !Whole(m_signatures, *m_bridge, message)) {
-      connection.send(message.createErrorReply(
-          QDBusError::InvalidArgs, QStringLiteral("No such call with these arguments")));
-      return true;
+    if (message.type() == QDBusMessage::MethodCallMessage) {
+      const std::optional<bool> whole = Whole(m_signatures, *m_bridge, message);
+      if (!whole) {
+        connection.send(message.createErrorReply(QDBusError::UnknownInterface,
+                                                 QStringLiteral("No such interface here")));
+        return true;
+      }
+      if (!*whole) {
+        connection.send(message.createErrorReply(
+            QDBusError::InvalidArgs, QStringLiteral("No such call with these arguments")));
+        return true;
+      }
     }
     if (Answer(message, connection)) return true;
     return m_bridge->handleMessage(message, connection);
