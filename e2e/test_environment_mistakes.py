@@ -10,7 +10,7 @@ from test_paste import resident_kib, sanitized
 ODD_VALUES = [
     ("QT_FONT_DPI", "100000"), ("QT_FONT_DPI", "0"), ("QT_FONT_DPI", "many"),
     ("QT_SCALE_FACTOR", "abc"), ("QT_SCALE_FACTOR", "0"), ("QT_SCALE_FACTOR", "-1"),
-    ("QT_SCALE_FACTOR", "11"), ("QT_SCREEN_SCALE_FACTORS", "1;0"),
+    ("QT_SCALE_FACTOR", "11"), ("QT_SCALE_FACTOR", "0.01"), ("QT_SCREEN_SCALE_FACTORS", "1;0"),
     ("QT_SCALE_FACTOR_ROUNDING_POLICY", "Sometimes"),
 ]
 

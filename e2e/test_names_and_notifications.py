@@ -63,6 +63,14 @@ def test_every_window_that_says_results_holds_a_notification(run):
         window = open_window(program, menu, button, caption)
         notification = program.wait("a notification in %r" % caption,
                                     lambda: notification_of(window))
+        if caption == CALCULATOR:
+            # The readout is away from the focus: it is said as the window opens.
+            program.wait("the notification to say the readout",
+                         lambda: notification.get_name() == "Readout 0." and
+                         notification.get_state_set().contains(Atspi.StateType.SHOWING),
+                         last=notification.get_name)
+            menu = leave(window, program)
+            continue
         # Nothing to say yet: it is not showing, and it never takes the focus.
         states = notification.get_state_set()
         if states.contains(Atspi.StateType.SHOWING) or states.contains(Atspi.StateType.FOCUSABLE):

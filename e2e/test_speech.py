@@ -56,6 +56,8 @@ def test_the_help_text_reads_line_by_line_and_all_at_once(run):
 def test_the_helps_workflow_from_the_calculator_to_a_conversion_by_keys_alone(run):
     orca, program = start_with_orca(run)
     calculator = open_by_keys(orca, program, "Calculator", CALCULATOR)
+    # The readout, away from the focus, is said after the window and its focus.
+    orca.wait_for("Calculator frame", "7 push button", "Readout 0.", program=program)
     orca.mark()
     type_text("12.5*4")
     press("Return")
@@ -101,10 +103,26 @@ def test_the_helps_workflow_from_the_calculator_to_a_conversion_by_keys_alone(ru
     expect_equal("times its name is said", 1, box.count("AU"))
 
 
+def test_a_box_the_program_rewrites_is_said_once(run):
+    orca, program = start_with_orca(run)
+    length = open_by_keys(orca, program, "Length", LENGTH)
+    tab_to(program, length, "Miles")
+    type_text("1e300")
+    orca.mark()
+    press("Return")
+    # The announcement says the rewritten box first; the box says nothing of its own.
+    said = orca.wait_for("1E+300 Miles.", "Inches", program=program)
+    expect_equal("times the rewritten value is said", 1, said.count("1E+300"))
+
+
 def test_save_settings_says_it_saved(run):
     orca, program = start_with_orca(run)
     open_by_keys(orca, program, "Settings", SETTINGS)
     orca.wait_for("Decimal places scroll bar", program=program)
+    # The number box beside it says its value.
+    orca.mark()
+    press("Tab")
+    orca.wait_for("Decimal places number", "5 selected", program=program)
     orca.mark()
     press("Return")  # Save Settings is the default button
     orca.wait_for("Settings saved", program=program)

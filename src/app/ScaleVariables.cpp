@@ -9,7 +9,10 @@
 namespace app {
 namespace {
 
-// Beyond these the windows would be larger than any screen, or too small to read.
+// Beyond these the windows would be larger than any screen, or too small to read: below
+// half their size the smallest captions are under 6 pixels high and a window's buttons
+// narrower than a finger's width on a touch pad's pointer.
+constexpr double kLeastScale = 0.5;
 constexpr double kMostScale = 10;
 constexpr long kMostDpi = 1000;
 
@@ -38,7 +41,7 @@ std::optional<double> Number(std::string_view text) {
 
 bool SaneScale(std::string_view text) {
   const std::optional<double> value = Number(text);
-  return value && *value > 0 && *value <= kMostScale;
+  return value && *value >= kLeastScale && *value <= kMostScale;
 }
 
 // "1.5", or a list of them, each perhaps for a named screen: "1;2", "HDMI-1=1.5;DP-1=2".
@@ -81,9 +84,9 @@ std::vector<IgnoredVariable> HarmfulScaleVariables(const Environment& environmen
         },
         "a dpi from 1 to 1000");
   check("QT_SCALE_FACTOR", [](const std::string& v) { return SaneScale(v); },
-        "a scale factor above 0 and up to 10");
+        "a scale factor from 0.5 to 10");
   check("QT_SCREEN_SCALE_FACTORS", SaneScreenScales,
-        "a list of scale factors above 0 and up to 10");
+        "a list of scale factors from 0.5 to 10");
   check("QT_SCALE_FACTOR_ROUNDING_POLICY", KnownRoundingPolicy,
         "Round, Ceil, Floor, RoundPreferFloor or PassThrough");
   return ignored;

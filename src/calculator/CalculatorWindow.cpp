@@ -129,6 +129,10 @@ void CalculatorWindow::Build(ui::Form& form) {
   // Load.
   m_state.Open();
   Refresh();
+  // The readout is away from the focus: it is said as the window opens.
+  std::string opening = "Readout " + m_state.Readout();
+  if (m_state.MemoryIndicatorVisible()) opening += ", Memory indicator on";
+  m_announcer.Announce(opening);
 }
 
 void CalculatorWindow::Closed() {

@@ -196,9 +196,11 @@ void ConverterWindow::Convert(std::size_t panel, int source) {
 
   ConvertOnEnter(m_table.panels[panel], texts, source, m_settings.Pattern);
 
-  // SetText leaves a box whose text did not change alone, saving its relayout.
-  for (std::size_t j = 0; j < boxes.size(); ++j) boxes[j].SetText(texts[j]);
+  // Announced first: the announcement says the boxes, which then tell nothing more of
+  // their changes. SetText leaves a box whose text did not change alone, saving its
+  // relayout.
   m_announcer.Announce(SpokenConversion(m_table.panels[panel], texts, source));
+  for (std::size_t j = 0; j < boxes.size(); ++j) boxes[j].SetText(texts[j]);
 }
 
 void ConverterWindow::Clear() {

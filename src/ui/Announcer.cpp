@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
 #include "ui/Deferred.h"
+#include "ui/internal/AccessibleEvents.h"
 
 namespace ui {
 
@@ -22,6 +25,9 @@ class AnnouncerWidget final : public QWidget {
   }
 
   void Announce(const QString& text) {
+    // With nobody listening it would only cost screen updates.
+    if (!Listening()) return;
+    SaidByAnnouncement(window());
     m_pending = text;
     if (m_scheduled) return;
     m_scheduled = true;
@@ -36,9 +42,23 @@ class AnnouncerWidget final : public QWidget {
   // A screen reader speaks a notification as it appears: hidden and shown again, it is
   // spoken again, even with the same words.
   void Say() {
+    QWidget* form = window();
+    if (!form->isVisible() || !form->isEnabled()) {  // hidden, or closing
+      m_scheduled = false;
+      return;
+    }
+    if (!m_opened && !form->isActiveWindow()) {
+      // Still opening: a screen reader says the window and its focus as it becomes
+      // active, and would talk over what is said before.
+      if (!m_awaitingActivation) form->installEventFilter(this);
+      m_awaitingActivation = true;
+      return;
+    }
+    m_opened = true;
     m_scheduled = false;
-    const QWidget* form = window();
-    if (!form->isVisible() || !form->isEnabled()) return;  // hidden, or closing
+    // What the window shows of the result first: the screen reader's questions about
+    // the announcement would otherwise hold up its drawing.
+    QCoreApplication::sendPostedEvents(form, QEvent::UpdateRequest);
     hide();
     if (m_text != m_pending) {
       m_text = m_pending;
@@ -49,9 +69,24 @@ class AnnouncerWidget final : public QWidget {
     show();
   }
 
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && m_awaitingActivation) {
+      watched->removeEventFilter(this);
+      m_awaitingActivation = false;
+      m_opened = true;
+      // After the activation, and the focus it brings, have been told.
+      RunAfterCurrentEvent([self = QPointer<AnnouncerWidget>(this)] {
+        if (self) self->Say();
+      });
+    }
+    return false;
+  }
+
   QString m_text;     // what a screen reader reads
   QString m_pending;  // what it reads next
   bool m_scheduled = false;
+  bool m_awaitingActivation = false;
+  bool m_opened = false;  // its window has been active
 };
 
 namespace {
@@ -93,7 +128,7 @@ AnnouncerWidget* MakeAnnouncerWidget(QWidget* form, std::string_view name) {
 }
 
 void Announcer::Announce(std::string_view text) {
-  if (m_widget)
+  if (m_widget && Listening())
     m_widget->Announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -20,8 +20,11 @@ class Announcer {
   Announcer() = default;
   explicit Announcer(AnnouncerWidget* widget) : m_widget(widget) {}
   // Said once the current event has been handled, after whatever the event did to the
-  // focus, so that the result is the last thing heard. A later announcement within the
-  // same event replaces this one. Nothing is said while the window is hidden or closing.
+  // focus, so that the result is the last thing heard; in a window still opening, once
+  // it is active. A later announcement within the same event replaces this one. It says
+  // what the window's boxes show: their changes later in the same event are not told
+  // on their own. Nothing is said while the window is hidden or closing, nor while no
+  // assistive technology listens.
   void Announce(std::string_view text);
   explicit operator bool() const { return m_widget != nullptr; }
 

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QHashFunctions>
 #include <algorithm>
-#include <vector>
+
+#include "ui/internal/Remembered.h"
 
 namespace ui {
 namespace {
@@ -79,19 +81,17 @@ QFont BuildFont(const FontSpec& wanted) {
 
 }  // namespace
 
+size_t qHash(const FontSpec& font, size_t seed) {
+  return qHashMulti(seed, QByteArrayView(font.family.data(), static_cast<qsizetype>(font.family.size())),
+                    font.points, font.bold, font.italic);
+}
+
 QFont MakeFont(const FontSpec& wanted) {
-  // The windows use a handful of fonts, each for many controls and at every opening.
-  struct Made {
-    FontSpec asked;
-    QFont font;
-  };
-  // Never destroyed: fonts must not outlive the application's font cache at exit.
-  static auto& made = *new std::vector<Made>;
-  for (const Made& m : made)
-    if (m.asked == wanted) return m.font;
-  if (made.size() >= 64) made.clear();  // not the windows' own fonts: keep it small
-  made.push_back({wanted, BuildFont(wanted)});
-  return made.back().font;
+  // The windows use a handful of fonts, each for many controls and at every opening; 64
+  // is more than all of them. Never destroyed: fonts must not outlive the application's
+  // font cache at exit.
+  static auto& made = *new Remembered<QFont, FontSpec, 64>;
+  return made.Get(wanted, [&wanted] { return BuildFont(wanted); });
 }
 
 QFont DefaultDialogFont() { return MakeFont({}); }

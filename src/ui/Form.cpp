@@ -15,6 +15,7 @@
 #include "ui/Pixels.h"
 #include "ui/ScrollBarStyle.h"
 #include "ui/internal/Accessibility.h"
+#include "ui/internal/AccessibleBus.h"
 #include "ui/internal/AccessibleEvents.h"
 #include "ui/internal/BoxAccessibility.h"
 #include "ui/internal/CaptionFit.h"
@@ -101,6 +102,7 @@ Form::Form(const FormDescription& description)
   InstallFormAccessibility();
   InstallAccessibleEventFilter();
   InstallBoxAccessibility();
+  GuardAccessibleBus();
   m_widget->setObjectName(Q(description.name));
   m_widget->setWindowFlags(FlagsFor(description));
   m_widget->setWindowTitle(Q(description.caption));
@@ -145,7 +147,12 @@ Filled<QLabel>* StyleLabel(Filled<QLabel>* label, FittingLabel* fitting, std::st
   label->setAlignment((style.alignRight ? Qt::AlignRight : Qt::AlignLeft) |
                       (style.alignRight ? Qt::AlignVCenter : Qt::AlignTop));
   SetInk(label, ToColor(style.foreground));
-  if (style.opaque) label->fill = ToColor(style.background);
+  if (style.opaque) {
+    label->fill = ToColor(style.background);
+    // It paints every pixel of itself: a change of its text repaints it alone, not the
+    // window and the controls beneath it as well.
+    label->setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   if (style.border) {
     // A box, drawn by the label itself (Filled::SetBorder) rather than by the frame.
     label->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -126,6 +126,13 @@ class Label {
 // at once even as a thousand lines, where the megabytes a clipboard can hold would stall
 // the window for a minute and take gigabytes.
 inline constexpr int kPasteLimit = 1000;
+// The most a text box holds in all, however its text came: pastes and insertions one
+// after another stop here, four times a paste and more than ten times the longest
+// number the program writes (a 309-digit double with ten decimals).
+inline constexpr int kTextLimit = 4000;
+// The edits a text box can undo. Past them its history starts afresh, so that editing
+// one box for a long time does not grow the program without end.
+inline constexpr int kUndoSteps = 100;
 
 // A multi-line text box without scroll bars, or a one-line box (TextBoxStyle::multiLine).
 class TextBox {

@@ -307,7 +307,7 @@ TEST(CalculatorKeyboard, AScreenReaderIsToldEveryResultThatIsMoreThanTheTypedDig
     SCOPED_TRACE(c.name);
     Calculator calculator;
     std::string last = calculator.Announced();
-    EXPECT_EQ(last, "") << "nothing said as the window opens";
+    EXPECT_EQ(last, "Readout 0.") << "the readout is said as the window opens";
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.button);
       PressSpace(calculator.Button(step.button));

@@ -111,4 +111,25 @@ TEST_F(AnnouncerTest, SaysNothingWhileItsWindowIsHiddenOrClosing) {
   EXPECT_NE(Told(), "closing");
 }
 
+TEST_F(AnnouncerTest, WithNobodyListeningSaysAndShowsNothingUntilSomeoneListens) {
+  // As the toolkit tells it when the last screen reader goes, and when one starts.
+  struct Unheard {
+    Unheard() { QAccessible::setActive(false); }
+    ~Unheard() { QAccessible::setActive(true); }
+  };
+  Shows shows(m_widget);
+  {
+    const Unheard unheard;
+    m_announcer.Announce("unheard");
+    ProcessDeferred();
+    EXPECT_EQ(shows.count, 0) << "no screen updates for nobody";
+    EXPECT_FALSE(m_widget->isVisible());
+    EXPECT_EQ(Told(), "");
+  }
+  m_announcer.Announce("heard");
+  ProcessDeferred();
+  EXPECT_EQ(shows.count, 1);
+  EXPECT_EQ(Told(), "heard");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/Form.h"
-#include "ui/internal/InsertedText.h"
+#include "ui/internal/AccessibleBus.h"
+#include "ui/internal/InsertableText.h"
 
 namespace {
 
@@ -120,12 +122,12 @@ TEST_F(InsertedTextWindowTest, EveryWayInLosesControlCharactersAndTheBoxGoesOnWo
          commit.setCommitString(text);
          QApplication::sendEvent(box, &commit);
        }},
-      {"the accessibility interface's insert",
+      {"the accessibility bus's insert",
        [](QWidget* box, const QString& text) {
          QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
          ASSERT_NE(accessible, nullptr);
-         ASSERT_NE(accessible->editableTextInterface(), nullptr);
-         accessible->editableTextInterface()->insertText(accessible->textInterface()->characterCount(), text);
+         ui::InsertAsSent(*accessible, accessible->textInterface()->characterCount(), text,
+                          static_cast<int>(text.size()));
        }},
       {"the accessibility interface's replacement of the whole text",
        [](QWidget* box, const QString& text) {
@@ -161,7 +163,7 @@ TEST_F(InsertedTextWindowTest, AMegabyteThroughTheAccessibilityInterfaceOrAnInpu
     Empty(box);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
     ASSERT_NE(accessible, nullptr);
-    accessible->editableTextInterface()->insertText(0, megabyte);
+    ui::InsertAsSent(*accessible, 0, megabyte, static_cast<int>(megabyte.size()));
     EXPECT_EQ(box.text().size(), ui::kPasteLimit);
     accessible->setText(QAccessible::Value, megabyte);
     EXPECT_LE(box.text().size(), ui::kPasteLimit);
@@ -171,6 +173,129 @@ TEST_F(InsertedTextWindowTest, AMegabyteThroughTheAccessibilityInterfaceOrAnInpu
     commit.setCommitString(megabyte);
     QApplication::sendEvent(box.widget, &commit);
     EXPECT_EQ(box.text().size(), ui::kPasteLimit);
+  }
+}
+
+TEST_F(InsertedTextWindowTest, AnInsertTakesTheTextAsSentAndNothingElse) {
+  struct Case {
+    const char* name;
+    int position;
+    QString text;
+    int length;
+    QString after;  // in a box holding "56"
+  };
+  const QString smile = Q(u"7\U0001F600"sv);
+  const Case cases[] = {
+      {"a length beyond the text brings no more than was sent", 0, "12", 1000, "1256"},
+      {"a shorter length takes the first characters", 1, "34", 1, "536"},
+      {"a negative length takes the whole text", 2, "8", -1, "568"},
+      {"a length never splits a character", 0, smile, 2, "756"},
+      {"a position past the end appends", INT_MAX, "9", 1, "569"},
+      {"a position before the start prepends", INT_MIN, "0", 1, "056"},
+  };
+  for (const Box& box : Boxes()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(box.name) + ": " + c.name);
+      Empty(box);
+      QTest::keyClicks(box.widget, "56");
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+      ui::InsertAsSent(*accessible, c.position, c.text, c.length);
+      EXPECT_EQ(box.text().toStdString(), c.after.toStdString());
+    }
+    // The toolkit's bridge hands its own insertions on widened with leftover memory:
+    // a box takes none of them.
+    Empty(box);
+    QAccessible::queryAccessibleInterface(box.widget)->editableTextInterface()->insertText(
+        0, QStringLiteral("12"));
+    EXPECT_EQ(box.text().toStdString(), "");
+  }
+}
+
+TEST_F(InsertedTextWindowTest, OffsetsOutsideTheTextChangeNothingAndCostNothing) {
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QTest::keyClicks(box.widget, "1234");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    EXPECT_EQ(text->characterRect(INT_MAX), QRect());
+    EXPECT_EQ(text->characterRect(-1), QRect());
+    EXPECT_FALSE(text->characterRect(3).isEmpty());
+    // The whole range, as a screen reader asks it: every offset up to the largest.
+    const QRect all = ui::RangeExtents(*accessible, 0, INT_MAX);
+    EXPECT_EQ(all, ui::RangeExtents(*accessible, 0, -1));
+    EXPECT_EQ(all, text->characterRect(0) | text->characterRect(3));
+    EXPECT_EQ(ui::RangeExtents(*accessible, INT_MAX - 1, INT_MAX), QRect());
+    EXPECT_EQ(text->text(INT_MIN, INT_MAX).toStdString(), "1234");
+    EXPECT_EQ(text->text(INT_MAX, INT_MIN).toStdString(), "");
+
+    editable->deleteText(INT_MAX, INT_MIN);
+    EXPECT_EQ(box.text().toStdString(), "1234");
+    editable->deleteText(3, INT_MAX);
+    EXPECT_EQ(box.text().toStdString(), "123");
+    editable->replaceText(INT_MIN, 1, QStringLiteral("0"));
+    EXPECT_EQ(box.text().toStdString(), "023");
+    text->setSelection(0, INT_MIN, INT_MAX);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 3);
+    text->setCursorPosition(INT_MAX);
+    EXPECT_EQ(text->cursorPosition(), 3);
+  }
+}
+
+TEST_F(InsertedTextWindowTest, ABoxHoldsNoMoreThanItsLimitHoweverTheTextComes) {
+  const QString paste(ui::kPasteLimit, u'7');
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QGuiApplication::clipboard()->setText(paste);
+    for (int i = 0; i * ui::kPasteLimit <= ui::kTextLimit; ++i)
+      QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "pastes one after another";
+    QTest::keyClicks(box.widget, "12");
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "typing on";
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+    ui::InsertAsSent(*accessible, 0, paste, -1);
+    EXPECT_EQ(box.text().size(), ui::kTextLimit) << "inserted through the accessibility bus";
+    // Room is made again by taking text out.
+    QTest::keyClick(box.widget, Qt::Key_Backspace);
+    QTest::keyClicks(box.widget, "3");
+    EXPECT_TRUE(box.text().endsWith(u'3'));
+  }
+  // The multi-line box leaves out a character that does not fit whole.
+  const Box multi = Boxes().front();
+  Empty(multi);
+  QGuiApplication::clipboard()->setText(paste);
+  for (int i = 0; i * ui::kPasteLimit < ui::kTextLimit - 1; ++i)
+    QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(multi.widget, Qt::Key_Backspace);
+  QGuiApplication::clipboard()->setText(Q(u"\U0001F600\U0001F600"sv));
+  QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(multi.text().size(), ui::kTextLimit - 1);
+  EXPECT_FALSE(multi.text().back().isHighSurrogate());
+}
+
+TEST_F(InsertedTextWindowTest, UndoGoesBackNoFurtherThanItsLastEdits) {
+  for (const Box& box : Boxes()) {
+    SCOPED_TRACE(box.name);
+    Empty(box);
+    QTest::keyClicks(box.widget, "1");
+    for (int i = 0; i < 2 * ui::kUndoSteps; ++i) {
+      QTest::keyClicks(box.widget, "2");
+      QTest::keyClick(box.widget, Qt::Key_Backspace);
+      QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 4 * ui::kUndoSteps; ++i)
+      QTest::keyClick(box.widget, Qt::Key_Z, Qt::ControlModifier);
+    const QString oldest = box.text();
+    EXPECT_TRUE(oldest.startsWith(u'1')) << "the first edit is beyond the history";
+    QTest::keyClicks(box.widget, "5");
+    QTest::keyClick(box.widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), oldest) << "the last edit is undone";
   }
 }
 

@@ -8,10 +8,10 @@
 #include <QTextFragment>
 #include <QTextTable>
 #include <QVariant>
-#include <array>
 #include <vector>
 
 #include "ui/internal/FormWidget.h"
+#include "ui/internal/Remembered.h"
 
 namespace ui {
 namespace {
@@ -129,19 +129,9 @@ QString ReadAloud(const QString& html) {
 
 QString SpokenText(const QString& html) {
   // A window shows the same rich texts each time it opens, and reading one through a
-  // text document costs a good part of laying it out: the last few are remembered.
-  struct Read {
-    QString html;
-    QString spoken;
-  };
-  static std::array<Read, 4> recent;
-  static std::size_t next = 0;
-  for (const Read& read : recent)
-    if (!read.html.isNull() && read.html == html) return read.spoken;
-  Read& read = recent[next];
-  next = (next + 1) % recent.size();
-  read = {html, ReadAloud(html)};
-  return read.spoken;
+  // text document costs a good part of laying it out: a few are remembered.
+  static Remembered<QString, QString, 8> read;
+  return read.Get(html, [&html] { return ReadAloud(html); });
 }
 
 }  // namespace ui

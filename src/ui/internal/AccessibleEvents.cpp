@@ -5,10 +5,24 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "ui/Deferred.h"
+
 namespace ui {
 namespace {
 
 const QWidget* g_quiet = nullptr;
+const QWidget* g_quietText = nullptr;
+const QWidget* g_announcing = nullptr;  // the window whose announcement says its boxes
+bool g_listening = false;
+
+// Told by the toolkit as its accessibility comes and goes. Installed before main(), so
+// that it hears the first change, whenever that comes.
+class ListenerWatch final : public QAccessible::ActivationObserver {
+ public:
+  ListenerWatch() { QAccessible::installActivationObserver(this); }
+  void accessibilityActiveChanged(bool active) override { g_listening = active; }
+};
+const ListenerWatch g_listenerWatch;
 
 bool IsTextBox(const QObject* object) {
   return qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QLineEdit*>(object);
@@ -30,6 +44,7 @@ bool Told(const QAccessibleEvent& event) {
   const QWidget* window = box->window();
   if (!window->isVisible() || !window->isEnabled()) return false;  // hidden, or closing
   if (selection && box == g_quiet) return false;
+  if (window == g_announcing || box == g_quietText) return false;
   return box->hasFocus();
 }
 
@@ -51,7 +66,18 @@ void InstallAccessibleEventFilter() {
   (void)installed;
 }
 
+bool Listening() { return g_listening || QAccessible::isActive(); }
+
+void SaidByAnnouncement(const QWidget* window) {
+  if (g_announcing == window) return;
+  g_announcing = window;
+  RunAfterCurrentEvent([] { g_announcing = nullptr; });
+}
+
 QuietSelection::QuietSelection(const QWidget* box) : m_previous(g_quiet) { g_quiet = box; }
 QuietSelection::~QuietSelection() { g_quiet = m_previous; }
+
+QuietText::QuietText(const QWidget* box) : m_previous(g_quietText) { g_quietText = box; }
+QuietText::~QuietText() { g_quietText = m_previous; }
 
 }  // namespace ui

@@ -18,6 +18,16 @@ namespace ui {
 // Installs the filter, once; every Form does so as it is made.
 void InstallAccessibleEventFilter();
 
+// Whether an assistive technology listens: the toolkit's accessibility is active, as
+// it becomes when a screen reader starts (and tells as it does). Nothing is worth
+// announcing to nobody.
+bool Listening();
+
+// Until the current event is over, the boxes of `window` tell nothing of their changes:
+// an announcement says what they show ("1E+300 Parsecs. ..."), and the focused box would
+// otherwise be heard first on its own ("1E+300").
+void SaidByAnnouncement(const QWidget* window);
+
 // While it lives, `box` tells nothing of its selection or caret: a box that selects its
 // text as the focus arrives, before the focus itself is reported, would otherwise have
 // that selection spoken once on its own and once with the focus.
@@ -27,6 +37,19 @@ class QuietSelection {
   ~QuietSelection();
   QuietSelection(const QuietSelection&) = delete;
   QuietSelection& operator=(const QuietSelection&) = delete;
+
+ private:
+  const QWidget* m_previous;
+};
+
+// While it lives, `box` tells nothing of its changes at all: it is given back the text it
+// holds.
+class QuietText {
+ public:
+  explicit QuietText(const QWidget* box);
+  ~QuietText();
+  QuietText(const QuietText&) = delete;
+  QuietText& operator=(const QuietText&) = delete;
 
  private:
   const QWidget* m_previous;

@@ -4,10 +4,12 @@
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "ui/Deferred.h"
 #include "ui/Form.h"  // kPasteLimit
-#include "ui/internal/InsertedText.h"
+#include "ui/internal/AccessibleBus.h"
+#include "ui/internal/InsertableText.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -66,14 +68,19 @@ class BoxAccessible final : public QAccessibleInterface,
     Text()->selection(index, start, end);
   }
   int selectionCount() const override { return Text()->selectionCount(); }
-  void addSelection(int start, int end) override { Text()->addSelection(start, end); }
+  void addSelection(int start, int end) override {
+    Text()->addSelection(Within(start), Within(end));
+  }
   void removeSelection(int index) override { Text()->removeSelection(index); }
   void setSelection(int index, int start, int end) override {
-    Text()->setSelection(index, start, end);
+    Text()->setSelection(index, Within(start), Within(end));
   }
   int cursorPosition() const override { return Text()->cursorPosition(); }
-  void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
-  QString text(int start, int end) const override { return Text()->text(start, end); }
+  void setCursorPosition(int position) override { Text()->setCursorPosition(Within(position)); }
+  QString text(int start, int end) const override {
+    start = Within(start);
+    return Text()->text(start, std::max(start, Within(end)));
+  }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
     return Text()->textBeforeOffset(offset, boundary, start, end);
@@ -84,27 +91,49 @@ class BoxAccessible final : public QAccessibleInterface,
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    return Text()->textAtOffset(offset, boundary, start, end);
+    return Text()->textAtOffset(ItemOffset(*Text(), offset, boundary), boundary, start, end);
   }
   int characterCount() const override { return Text()->characterCount(); }
-  QRect characterRect(int offset) const override { return Text()->characterRect(offset); }
+  QRect characterRect(int offset) const override {
+    // Asked for every offset of a range, however far past the text it reaches: the
+    // toolkit's box would look each one up in its document, and warn of it.
+    if (offset < 0 || offset >= Text()->characterCount()) return {};
+    return Text()->characterRect(offset);
+  }
   int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
   void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
   QString attributes(int offset, int* start, int* end) const override {
-    return Text()->attributes(offset, start, end);
+    const QString attributes = Text()->attributes(offset, start, end);
+    // The toolkit's one-line box has no attributes and gives each offset a run of none
+    // of its characters: a screen reader that reads a text run by run read nothing of
+    // it. Its text is one run.
+    if (attributes.isEmpty() && *end <= *start) {
+      *start = 0;
+      *end = characterCount();
+    }
+    return attributes;
   }
 
   // Edited, with what comes in taken as a paste is.
-  void deleteText(int start, int end) override { Editable()->deleteText(start, end); }
+  void deleteText(int start, int end) override {
+    start = Within(start);
+    end = Within(end);
+    if (end > start) Editable()->deleteText(start, end);
+  }
   void insertText(int offset, const QString& text) override {
-    Editable()->insertText(offset, Taken(text));
+    // The bridge's own InsertText widens the text it was sent with leftover memory.
+    if (InsertingAsSent()) Editable()->insertText(Within(offset), Taken(text));
   }
   void replaceText(int start, int end, const QString& text) override {
-    Editable()->replaceText(start, end, Taken(text));
+    start = Within(start);
+    Editable()->replaceText(start, std::max(start, Within(end)), Taken(text));
   }
 
  private:
   QAccessibleTextInterface* Text() const { return m_inner->textInterface(); }
+  // An offset from outside, brought into the text: the toolkit's one-line box would pad
+  // its text with blanks up to an offset past its end, gigabytes of them.
+  int Within(int offset) const { return std::clamp(offset, 0, Text()->characterCount()); }
   QAccessibleEditableTextInterface* Editable() const { return m_inner->editableTextInterface(); }
 
   static QString Taken(const QString& text) {

@@ -2,8 +2,10 @@
 // The text boxes as a screen reader or another assistive program edits them: text that
 // arrives through the accessibility interface (AT-SPI EditableText's InsertText,
 // SetTextContents and PasteText) is taken as a paste is, cut to the paste limit and
-// without control characters (ui/internal/InsertedText.h). Everything else is the toolkit's own
-// accessible text box. Only src/ui and tests include this.
+// without control characters (ui/internal/InsertableText.h). An insertion is taken only as
+// it was sent (ui/internal/AccessibleBus.h), and an offset outside the text has no
+// rectangle. Everything else is the toolkit's own accessible text box. Only src/ui and
+// tests include this.
 
 namespace ui {
 

@@ -21,6 +21,14 @@ qreal LineWidth(const QFont& font, const QString& text) {
          std::min<qreal>(0, ink.left());
 }
 
+// The widest a single line of `length` characters can be in `font`: a text that narrow
+// fits a room of that width without being laid out.
+qreal MostWidth(const QFont& font, qsizetype length) {
+  const QFontMetricsF metrics(font);
+  return static_cast<qreal>(length) * metrics.maxWidth() -
+         std::min<qreal>(0, metrics.minLeftBearing()) - std::min<qreal>(0, metrics.minRightBearing());
+}
+
 QFont Scaled(const QFont& font, double points) {
   QFont scaled = font;
   scaled.setPointSizeF(points);
@@ -62,8 +70,11 @@ void FittingLabel::Refit() {
   const int room = TextRoom().width();
   m_shown = whole;
   m_shownFont = own;
-  // Every character takes a pixel at least: a text longer than the room is not measured.
-  m_fits = whole.isEmpty() || (whole.size() <= room && LineWidth(own, whole) <= room);
+  // Every character takes a pixel at least: a text longer than the room is not measured;
+  // nor is one too short to reach the room's end with its widest glyphs (a readout, as a
+  // rule).
+  m_fits = whole.isEmpty() || MostWidth(own, whole.size()) <= room ||
+           (whole.size() <= room && LineWidth(own, whole) <= room);
   if (!m_fits) {
     const double points = own.pointSizeF() > 0 ? own.pointSizeF() : 9.0;
     const double smallest = points * kSmallestScale;

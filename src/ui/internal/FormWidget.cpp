@@ -42,8 +42,13 @@ bool LeaveUntilOnScreen(QWidget& control, const std::function<void()>& work) {
 }
 
 bool OnScreenOnce::Leave(QWidget& control, std::function<void()> work) {
+  if (m_left) return true;
+  // Asked at every change of a text: once the window is on the screen, at no more cost
+  // than this look.
+  const auto* form = dynamic_cast<const FormWidget*>(control.window());
+  if (form == nullptr || form->OnScreen()) return false;
   // The work runs only while `control`, and so this member of it, still exists.
-  if (!m_left) m_left = LeaveUntilOnScreen(control, [this, work = std::move(work)] {
+  m_left = LeaveUntilOnScreen(control, [this, work = std::move(work)] {
     m_left = false;
     work();
   });
@@ -93,7 +98,11 @@ bool IsCopyKey(const QKeyEvent& key) {
   if (Modifiers(key) == Qt::ControlModifier &&
       (key.key() == Qt::Key_C || key.key() == Qt::Key_Insert))
     return true;
-  return key.matches(QKeySequence::Copy);
+  // The desktop's list, asked for once: asking at every key built it anew each time.
+  static const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+  const QKeySequence pressed(QKeyCombination(
+      key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), Qt::Key(key.key())));
+  return copyKeys.contains(pressed);
 }
 
 bool IsTextBox(const QObject* control) {

@@ -2,10 +2,6 @@
 // way it comes into the two text boxes (ui/internal/TextBoxes.h).
 #include "ui/internal/Paste.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -27,37 +23,11 @@ bool HoldsText(const QMimeData* source) {
   return source && HasFormats(source) && source->hasText();
 }
 
-QString LeftWhole(const QString& text, qsizetype n) {
-  if (text.size() <= n) return text;
-  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
-  return text.left(n);
-}
-
-namespace {
-
-QString CutToPasteLimit(QString text) {
-  if (text.size() <= kPasteLimit) return text;
-  QString cut = LeftWhole(text, kPasteLimit);  // a copy, so that the megabytes go now
-  text = QString();
-#if defined(__GLIBC__)
-  // The transfer took tens of megabytes that glibc would keep for blocks of that size,
-  // which nothing here needs again: they go back to the system.
-  ::malloc_trim(0);
-#endif
-  return cut;
-}
-
-}  // namespace
-
 QString PastedText(const QMimeData* source) {
   // Qt 6.4's own text controls read the first format of whatever the clipboard returns,
   // and the X11 clipboard returns data with no formats at all when nobody owns it.
   if (!HoldsText(source)) return {};
   return InsertableText(source->text());
-}
-
-QString InsertableText(QString text) {
-  return WithoutControlCharacters(CutToPasteLimit(std::move(text)));
 }
 
 void LineBoxWidget::keyPressEvent(QKeyEvent* event) {

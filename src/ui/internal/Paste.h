@@ -23,8 +23,4 @@ QString PastedText(const QMimeData* source);
 // not asked at all (ui/internal/ClipboardGuard.h).
 bool HoldsText(const QMimeData* source);
 
-// The first `n` UTF-16 code units of `text`, one fewer where the last of them would be the
-// first half of a character.
-QString LeftWhole(const QString& text, qsizetype n);
-
 }  // namespace ui

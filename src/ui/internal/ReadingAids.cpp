@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QTextDocument>
 
-#include "ui/internal/Paste.h"
+#include "ui/internal/InsertableText.h"
 #include "ui/internal/TypedKeys.h"
 
 namespace ui {

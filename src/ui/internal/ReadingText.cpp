@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/internal/AccessibleBus.h"
 #include "ui/internal/Accessibility.h"
 #include "ui/internal/FocusMark.h"
 
@@ -235,6 +236,11 @@ class ReadingTextAccessible final : public QAccessibleWidget, public QAccessible
     return spoken.mid(startOffset, endOffset - startOffset);
   }
   QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override {
+    return QAccessibleTextInterface::textAtOffset(ItemOffset(*this, offset, boundary), boundary,
+                                                  startOffset, endOffset);
+  }
   int characterCount() const override { return static_cast<int>(Text()->Spoken().size()); }
 
   QRect characterRect(int offset) const override {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -19,6 +20,8 @@
 #include <string_view>
 
 #include "text/NumberScan.h"
+#include "ui/Deferred.h"
+#include "ui/Form.h"  // kTextLimit, kUndoSteps
 #include "ui/internal/AccessibleEvents.h"
 #include "ui/internal/DeviceLines.h"
 
@@ -42,10 +45,54 @@ TextBoxWidget::TextBoxWidget(QWidget* parent) : ReadingAids(parent) {
   // without blanks would freeze the window for minutes.
   setWordWrapMode(QTextOption::WrapAnywhere);
   document()->setDocumentMargin(2);
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { KeepWithinLimits(position, added); });
   FollowText();
 }
 
-LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) { FollowText(); }
+void TextBoxWidget::KeepWithinLimits(int position, int added) {
+  QTextDocument* text = document();
+  const int excess = text->characterCount() - 1 - kTextLimit;  // less the last block's end
+  if (excess > 0 && added > 0) {
+    int from = position + added - std::min(excess, added);
+    if (from > position && text->characterAt(from).isLowSurrogate()) --from;  // the pair goes
+    QTextCursor cut(text);
+    cut.setPosition(from);
+    cut.setPosition(position + added, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+  }
+  if (text->availableUndoSteps() > kUndoSteps && !m_undoBoundScheduled) {
+    // Not while the edit that added the step is still being told of.
+    m_undoBoundScheduled = true;
+    RunAfterCurrentEvent([box = QPointer<TextBoxWidget>(this)] {
+      if (!box) return;
+      box->m_undoBoundScheduled = false;
+      box->document()->clearUndoRedoStacks(QTextDocument::UndoStack);
+    });
+  }
+}
+
+LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) {
+  setMaxLength(kTextLimit);
+  connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+  FollowText();
+}
+
+void LineBoxWidget::Edited() {
+  if (++m_edits <= kUndoSteps) return;
+  m_edits = 0;
+  // Setting its text is the one way to start the line edit's history afresh; it changes
+  // nothing a screen reader is to hear of.
+  const int caret = cursorPosition();
+  const bool selected = hasSelectedText();
+  const int anchor = selectionStart() == caret ? selectionEnd() : selectionStart();
+  const QuietText quiet(this);
+  setText(text());
+  if (selected)
+    setSelection(anchor, caret - anchor);
+  else
+    setCursorPosition(caret);
+}
 
 void LineBoxWidget::DrawCaretOn(QColor background, QColor ink) {
   m_background = background;

@@ -26,7 +26,9 @@ struct TextSpan {
 // touches the position.
 TextSpan NumberAt(const QString& text, qsizetype position);
 
-// A multi-line text box without scroll bars.
+// A multi-line text box without scroll bars, holding no more than kTextLimit (ui/Form.h):
+// what would go past it is left out of what came in last. Its undo history holds up to
+// kUndoSteps edits, then starts afresh; so does the one-line box's.
 //
 // Reading and retyping values: entered from the keyboard the box selects its whole text,
 // so typing replaces the value; a double-click selects the whole number under the
@@ -52,6 +54,7 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
 
  private:
   void SelectSpan(TextSpan span);  // the caret at its start, where the value begins
+  void KeepWithinLimits(int position, int added);
   bool Clipped() const override;
   QString WholeText() const override;
 
@@ -59,6 +62,7 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
   QPoint m_doubleClickAt;
   TextSpan m_held;  // chosen by a double- or triple-click while the button is still down
   bool m_heldByTripleClick = false;
+  bool m_undoBoundScheduled = false;
 };
 
 // A one-line text box, with the same reading aids as TextBoxWidget (the toolkit's line
@@ -87,12 +91,14 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
 
  private:
   bool PasteKey(QKeyEvent* event);  // true when the key was a paste, now done
+  void Edited();                    // by the user: bounds the undo history
   void Paste(QClipboard::Mode mode);
   bool Clipped() const override;
   QString WholeText() const override;
 
   QColor m_caret;  // valid: ink beneath the caret (DrawCaretOn)
   QColor m_background;
+  int m_edits = 0;  // since its undo history last started
 };
 
 }  // namespace ui
