@@ -19,19 +19,18 @@ using text::JsonString;
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// One input read to its end.
 class BatchRun {
  public:
-  BatchRun(const Prepared& prepared, const names::UnitDirectory& directory, int output,
-           int errors, bool flushEachLine, const io::Interruption* interruption)
-      : m_request(prepared.request),
-        m_converter(prepared.request, prepared.settings, directory),
-        m_tables(!prepared.request.json && m_converter.LinesPerValue() == 0),
+  BatchRun(const Request& request, Converter& converter, int output, int errors,
+           bool flushEachLine, const io::Interruption* interruption)
+      : m_request(request),
+        m_converter(converter),
+        m_tables(!request.json && converter.LinesPerValue() == 0),
         m_output(output),
         m_errors(errors),
         m_flushEachLine(flushEachLine),
-        m_interruption(interruption) {
-    m_out.reserve(2 * kBlock);
-  }
+        m_interruption(interruption) {}
 
   int Worst() const { return m_worst; }
   bool Interrupted() const { return m_interruption != nullptr && m_interruption->Happened(); }
@@ -130,7 +129,7 @@ class BatchRun {
   }
 
   const Request& m_request;
-  Converter m_converter;
+  Converter& m_converter;
   const bool m_tables;  // each line's output a table
   const int m_output;
   const int m_errors;
@@ -177,9 +176,17 @@ bool ReadLines(BatchRun& run, int input, const io::Interruption* interruption) {
 
 }  // namespace
 
-int RunBatch(const Prepared& prepared, const names::UnitDirectory& directory, int input,
-             int output, int errors, bool flushEachLine, const io::Interruption* interruption) {
-  BatchRun run(prepared, directory, output, errors, flushEachLine, interruption);
+Batch::Batch(const Prepared& prepared, const names::UnitDirectory& directory)
+    : m_request(prepared.request), m_converter(prepared.request, prepared.settings, directory) {}
+
+int Batch::Run(int input, int output, int errors, bool flushEachLine,
+               const io::Interruption* interruption) {
+  BatchRun run(m_request, m_converter, output, errors, flushEachLine, interruption);
+  // What the lines of one input taught is forgotten when the input ends.
+  const struct Forgetting {
+    Converter& converter;
+    ~Forgetting() { converter.Forget(); }
+  } forgetting{m_converter};
   // A wrong UNIT or --to on the command line is said at once, not on every line.
   if (!run.NamesConvert()) return run.Worst();
   const bool read = ReadLines(run, input, interruption);
@@ -190,6 +197,12 @@ int RunBatch(const Prepared& prepared, const names::UnitDirectory& directory, in
   }
   run.Finish();
   return run.Worst();
+}
+
+int RunBatch(const Prepared& prepared, const names::UnitDirectory& directory, int input,
+             int output, int errors, bool flushEachLine, const io::Interruption* interruption) {
+  Batch batch(prepared, directory);
+  return batch.Run(input, output, errors, flushEachLine, interruption);
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "cli/ConvertCommand.h"
+#include "cli/Converter.h"
 #include "io/Descriptors.h"
 
 namespace cli {
@@ -32,5 +33,23 @@ inline constexpr std::size_t kMaxLine = 64 * 1024;
 int RunBatch(const Prepared& prepared, const names::UnitDirectory& directory, int input,
              int output, int errors, bool flushEachLine,
              const io::Interruption* interruption = nullptr);
+
+// RunBatch's request made ready once, for a caller that runs it over many inputs: the
+// names of its command line are read and looked up when it is made.
+class Batch {
+ public:
+  // `prepared` and `directory` must outlive the batch.
+  Batch(const Prepared& prepared, const names::UnitDirectory& directory);
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  // RunBatch over one input.
+  int Run(int input, int output, int errors, bool flushEachLine,
+          const io::Interruption* interruption = nullptr);
+
+ private:
+  const Request& m_request;
+  Converter m_converter;
+};
 
 }  // namespace cli

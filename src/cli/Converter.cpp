@@ -20,10 +20,24 @@ std::string Converter::NamesError() const {
   return refusal ? names::Explain(m_directory, *refusal, kListHint) : std::string();
 }
 
+std::string Converter::Explain(const names::Refusal& refusal) {
+  if (refusal.kind != names::Refusal::Kind::UnknownUnit)
+    return names::Explain(m_directory, refusal, kListHint);
+  constexpr std::size_t kRemembered = 256;
+  std::string key = refusal.subject;
+  key += '\0';
+  if (refusal.suggestFrom.quantity) key += refusal.suggestFrom.quantity.Name();
+  key += refusal.suggestFrom.only ? "\0only" : "";
+  if (const auto known = m_unknown.find(key); known != m_unknown.end()) return known->second;
+  if (m_unknown.size() >= kRemembered) m_unknown.clear();
+  return m_unknown.emplace(std::move(key), names::Explain(m_directory, refusal, kListHint))
+      .first->second;
+}
+
 int Converter::Convert(std::string_view phrase, std::string& out, std::string& error) {
   const names::Reading reading = m_reader.Read(phrase);
   if (const auto* refusal = std::get_if<names::Refusal>(&reading)) {
-    error = names::Explain(m_directory, *refusal, kListHint);
+    error = Explain(*refusal);
     return kUsage;
   }
   const auto& conversion = std::get<names::Conversion>(reading);

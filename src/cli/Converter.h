@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -33,18 +34,25 @@ class Converter {
   // asks for.
   std::size_t LinesPerValue() const { return m_reader.UnitsWanted(); }
 
+  // Forgets what it remembered of the phrases converted so far, to start on new input.
+  void Forget() { m_unknown.clear(); }
+
   // Why the command line's own names cannot convert anything (the UNIT after "-", or a
   // --to); empty when they can.
   std::string NamesError() const;
 
  private:
   int Render(const names::Conversion& conversion, std::string& out, std::string& error);
+  std::string Explain(const names::Refusal& refusal);
 
   const Request& m_request;
   const names::UnitDirectory& m_directory;
   std::string m_pattern;
   names::PhraseReader m_reader;
   std::vector<names::Result> m_results;  // kept from value to value
+  // What is said of each name that found nothing, which takes a look through every name
+  // to say: a run of many values meets the same few again and again.
+  std::unordered_map<std::string, std::string> m_unknown;
 };
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 
 #include "text/Characters.h"
@@ -41,15 +42,26 @@ constexpr Fold kFolds[] = {
 // "-" and the blank are one separator; ".", "^" and ":" carry nothing ("in. Hg", "m^2",
 // "Miles:"); the symbols above become their plain forms; letters lose their case unless
 // `keepCase`.
+// The fold of the character at `at`, if any: only a few lead bytes start one, which most
+// bytes beyond ASCII are not.
+const Fold* FoldAt(std::string_view name, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(name[at]);
+  if (lead != 0xC2 && lead != 0xC3 && lead != 0xCB && lead != 0xCE && lead != 0xE2) return nullptr;
+  for (const Fold& fold : kFolds) {
+    if (fold.from.size() > name.size() - at) continue;
+    std::size_t k = 0;
+    while (k < fold.from.size() && fold.from[k] == name[at + k]) ++k;
+    if (k == fold.from.size()) return &fold;
+  }
+  return nullptr;
+}
+
 void FoldCharacters(std::string_view name, bool keepCase, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < name.size();) {
     const char c = name[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
-      const std::string_view rest = name.substr(i);
-      const Fold* fold = std::find_if(std::begin(kFolds), std::end(kFolds),
-                                      [&](const Fold& f) { return rest.starts_with(f.from); });
-      if (fold != std::end(kFolds)) {
+      if (const Fold* fold = FoldAt(name, i)) {
         out += keepCase ? fold->to : fold->folded;
         i += fold->from.size();
         continue;
@@ -119,11 +131,32 @@ std::string NameKey(std::string_view name, bool keepCase) {
 
 std::string FoldedKey(std::string_view keptKey) { return NameKey(keptKey, false); }
 
+namespace {
+
+// Distance() for a limit of one slip, without the table: the texts agree but for one
+// letter changed, added or dropped, or two neighbours swapped.
+std::size_t WithinOneSlip(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (i == a.size()) return b.size() - a.size();  // equal, or one added at the end
+  if (a.size() == b.size()) {
+    if (a.substr(i + 1) == b.substr(i + 1)) return 1;  // one changed
+    const bool swapped = i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+                         a.substr(i + 2) == b.substr(i + 2);
+    return swapped ? 1 : 2;
+  }
+  return a.substr(i) == b.substr(i + 1) ? 1 : 2;  // one added in the middle
+}
+
+}  // namespace
+
 std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) {
   const std::size_t n = a.size();
   const std::size_t m = b.size();
   if ((n > m ? n - m : m - n) > limit || n > kMaxDistanceKey || m > kMaxDistanceKey)
     return limit + 1;
+  if (limit <= 1) return std::min(WithinOneSlip(a, b), limit + 1);
   // Three rows of the table: the one before the previous, the previous and this one.
   std::array<std::size_t, kMaxDistanceKey + 1> rows[3];
   std::size_t* before = rows[0].data();
@@ -135,17 +168,29 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) 
     std::size_t rowBest = current[0];
     for (std::size_t j = 1; j <= m; ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      std::size_t d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d = std::min(d, before[j - 2] + 1);
+      std::size_t d = previous[j - 1] + cost;
+      if (previous[j] + 1 < d) d = previous[j] + 1;
+      if (current[j - 1] + 1 < d) d = current[j - 1] + 1;
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && before[j - 2] + 1 < d)
+        d = before[j - 2] + 1;
       current[j] = d;
-      rowBest = std::min(rowBest, d);
+      if (d < rowBest) rowBest = d;
     }
     if (rowBest > limit) return limit + 1;
     std::swap(before, previous);
     std::swap(previous, current);
   }
   return previous[m];
+}
+
+std::uint64_t Letters(std::string_view key) {
+  std::uint64_t letters = 0;
+  for (const char c : key) letters |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  return letters;
+}
+
+std::size_t LettersApart(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
 }
 
 std::size_t SlipsAllowed(std::size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }

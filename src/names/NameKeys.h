@@ -6,6 +6,7 @@
 // case folded unless the name is a symbol, whose case is kept.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ std::string FoldedKey(std::string_view keptKey);
 // too far.
 inline constexpr std::size_t kMaxDistanceKey = 127;
 std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit);
+
+// The characters a key holds, as a set of 64 (a character and the one 64 places from it
+// count as one): a key cannot be fewer slips from another than the characters of either
+// the other lacks, LettersApart() of their sets, which is cheap to know.
+std::uint64_t Letters(std::string_view key);
+std::size_t LettersApart(std::uint64_t a, std::uint64_t b);
 
 // How far a name may be from a known one and still be offered: one slip in a name of up
 // to four characters, two up to eight, three beyond.

@@ -20,9 +20,12 @@ bool IsKeyword(std::string_view word) {
 
 // The marks for feet and inches, which stand alone wherever they are written: "5'3\"".
 std::size_t FootOrInchMark(std::string_view text) {
-  if (!text.empty() && (text.front() == '\'' || text.front() == '"')) return 1;
-  if (text.starts_with("\u2032") || text.starts_with("\u2033")) return 3;  // ′ ″
-  return 0;
+  if (text.empty()) return 0;
+  if (text[0] == '\'' || text[0] == '"') return 1;
+  // ′ and ″, U+2032 and U+2033.
+  const bool prime = text[0] == '\xE2' && text.size() >= 3 && text[1] == '\x80' &&
+                     (text[2] == '\xB2' || text[2] == '\xB3');
+  return prime ? 3 : 0;
 }
 
 // The text from the first word to the last, as it stands in the text they come from.
@@ -162,19 +165,23 @@ void PhraseReader::Tokenize(std::string_view phrase) {
   }
 }
 
+// The span grows a word at a time while a name goes on from it, and the longest that is
+// a name wins; a word that starts no longer name ends the look at once.
 PhraseReader::Match PhraseReader::Longest(std::span<const std::string_view> words) {
   Match match;
   // A few more words than any name has, for marks that fold to nothing ("° C").
   const std::size_t most = std::min(words.size(), m_directory.MostWords() + 2);
-  for (std::size_t length = most; length > 0; --length) {
+  for (std::size_t length = 1; length <= most; ++length) {
     BuildKey(Span(words.first(length)), true, m_scratch, m_kept);
     BuildKey(m_kept, false, m_scratch, m_folded);
     if (m_folded.empty()) continue;
+    const std::size_t found = match.units.size();
     m_directory.FindKeys(m_kept, m_folded, match.units);
-    if (!match.units.empty()) {
+    if (match.units.size() > found) {
+      match.units.erase(match.units.begin(), match.units.begin() + static_cast<std::ptrdiff_t>(found));
       match.words = length;
-      return match;
     }
+    if (!m_directory.Continues(m_kept, m_folded)) break;
   }
   return match;
 }
@@ -190,6 +197,16 @@ Refusal PhraseReader::Unknown(std::string_view text, SuggestFrom from) {
   if (!refusal.otherCase.empty()) refusal.kind = Kind::OtherCase;
   refusal.suggestFrom = from;
   return refusal;
+}
+
+// Whether the words are "UNIT [to|in UNIT]", without saying why not.
+bool PhraseReader::ReadsAsUnits(std::span<const std::string_view> words) {
+  const Match unit = Longest(words);
+  if (unit.words == 0) return false;
+  const std::span<const std::string_view> rest = words.subspan(unit.words);
+  if (rest.empty()) return true;
+  if (!IsKeyword(rest.front()) || rest.size() == 1) return false;
+  return Longest(rest.subspan(1)).words == rest.size() - 1;
 }
 
 // "UNIT [to|in UNIT]": the unit, then the one wanted, as slots.
@@ -224,8 +241,7 @@ Reading PhraseReader::Read(std::string_view phrase) {
     for (const Token& token : m_tokens) m_run.push_back(token.text);
     const bool words = std::all_of(m_tokens.begin(), m_tokens.end(),
                                    [](const Token& token) { return token.kind == TokenKind::Word; });
-    std::vector<Slot> slots;
-    if (words && !ReadUnitPhrase(m_run, slots)) return Refuse(Kind::UnitAlone, Span(m_run));
+    if (words && ReadsAsUnits(m_run)) return Refuse(Kind::UnitAlone, Span(m_run));
     return Refuse(Kind::NoValue, first.text);
   }
   if (first.kind == TokenKind::BadNumber) return Refuse(Kind::NotANumber, first.text);

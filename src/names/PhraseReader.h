@@ -128,6 +128,7 @@ class PhraseReader {
   };
 
   void Tokenize(std::string_view phrase);
+  bool ReadsAsUnits(std::span<const std::string_view> words);
   std::optional<Refusal> ReadUnitPhrase(std::span<const std::string_view> words,
                                         std::vector<Slot>& slots);
   Match Longest(std::span<const std::string_view> words);

@@ -140,8 +140,10 @@ void UnitDirectory::AddName(std::string_view name, bool symbol, const UnitData* 
   m_mostWords = std::max(m_mostWords, KeyWords(key));
   // A caption is spelled as output names its unit ("Kilowatt-hours", not "Kilowatt- hours:").
   std::string spelled = shown ? unit->name : std::string(name);
+  const std::uint64_t keyLetters = Letters(key);
+  const std::uint64_t foldedLetters = Letters(folded);
   m_names.push_back({std::move(key), std::move(folded), std::move(spelled), unit, symbol,
-                     prefixed, shown});
+                     prefixed, shown, m_names.size(), keyLetters, foldedLetters});
 }
 
 void UnitDirectory::AddBoxes(std::span<const converters::ConverterWindowTable* const> tables) {
@@ -262,11 +264,7 @@ void UnitDirectory::AddExtraNames() {
 
 // Whether a name of the directory holds a key: as a symbol `kept`, as a word `folded`.
 bool UnitDirectory::Taken(std::string_view kept, std::string_view folded) const {
-  const auto has = [](const Index& index, std::string_view key) {
-    const auto range = KeyRange(index, key);
-    return range.first != range.second;
-  };
-  return has(m_symbols, kept) || has(m_words, folded);
+  return m_symbolAt.contains(kept) || m_wordAt.contains(folded);
 }
 
 const UnitData* UnitDirectory::Resolve(std::string_view name) const {
@@ -295,6 +293,40 @@ void UnitDirectory::MakeIndexes() {
   };
   for (Index* index : {&m_symbols, &m_words, &m_foldedSymbols})
     std::sort(index->begin(), index->end(), byKey);
+
+  m_symbolAt.clear();
+  m_wordAt.clear();
+  m_symbolStarts.clear();
+  m_wordStarts.clear();
+  for (const auto& [index, at, starts] :
+       {std::tie(m_symbols, m_symbolAt, m_symbolStarts), std::tie(m_words, m_wordAt, m_wordStarts)}) {
+    for (std::size_t n = 0; n < index.size(); ++n) {
+      const std::string_view key = index[n].first;
+      auto [place, added] = at.try_emplace(key, n, 0);
+      ++place->second.second;
+      if (!added) continue;
+      for (std::size_t c = 0; c < key.size(); ++c) {
+        if (key[c] == ' ') starts.insert(key.substr(0, c));
+        if (key[c] == '/') {
+          starts.insert(key.substr(0, c));
+          starts.insert(key.substr(0, c + 1));
+        }
+      }
+    }
+  }
+
+  m_byLength.clear();
+  for (const Name& name : m_names) {
+    // A mark is a slip from any one character, and no help.
+    if (std::none_of(name.folded.begin(), name.folded.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::size_t length = std::min(name.folded.size(), kMaxDistanceKey + 1);
+    if (m_byLength.size() <= length) m_byLength.resize(length + 1);
+    m_byLength[length].letters.push_back(name.prefixed && name.symbol ? name.keyLetters
+                                                                       : name.foldedLetters);
+    m_byLength[length].names.push_back(&name);
+  }
 }
 
 // The boxes of a panel were added together, in index order.
@@ -314,16 +346,18 @@ void UnitDirectory::FindKeys(std::string_view keptKey, std::string_view foldedKe
         units.end())
       units.push_back(unit);
   };
-  if (!keptKey.empty()) {
-    const auto [first, last] = KeyRange(m_symbols, keptKey);
-    for (auto at = first; at != last; ++at) take(at->second);
-  }
-  if (!foldedKey.empty()) {
-    const auto [first, last] = KeyRange(m_words, foldedKey);
-    for (auto at = first; at != last; ++at) take(at->second);
+  for (const auto& [index, at, key] :
+       {std::tie(m_symbols, m_symbolAt, keptKey), std::tie(m_words, m_wordAt, foldedKey)}) {
+    const auto found = at.find(key);
+    if (found == at.end()) continue;
+    for (std::size_t n = 0; n < found->second.second; ++n) take(index[found->second.first + n].second);
   }
   std::sort(units.begin() + static_cast<std::ptrdiff_t>(start), units.end(),
             [](const Unit& a, const Unit& b) { return a.Data().order < b.Data().order; });
+}
+
+bool UnitDirectory::Continues(std::string_view keptKey, std::string_view foldedKey) const {
+  return m_symbolStarts.contains(keptKey) || m_wordStarts.contains(foldedKey);
 }
 
 void UnitDirectory::OtherCase(std::string_view foldedKey, std::vector<Suggestion>& names) const {
@@ -346,64 +380,6 @@ Lookup UnitDirectory::Find(std::string_view name) const {
   FindKeys(kept, folded, found.units);
   if (found.units.empty()) OtherCase(folded, found.otherCase);
   return found;
-}
-
-std::vector<Suggestion> UnitDirectory::Suggest(std::string_view name, std::size_t limit,
-                                               SuggestFrom from) const {
-  std::string scratch;
-  std::string kept;
-  BuildKey(name, true, scratch, kept);
-  const std::string key = FoldedKey(kept);
-  if (key.empty() || limit == 0) return {};
-  const std::size_t allowed = SlipsAllowed(key.size());
-  struct Best {
-    const Name* name;
-    std::size_t slips;
-  };
-  std::vector<Best> best;  // one for each unit with a close name, in directory order
-  for (const Name& candidate : m_names) {
-    const bool inQuantity = from.quantity && candidate.unit->box.SamePanel(from.quantity.Box());
-    if (from.only && !inQuantity) continue;
-    // A mark (' for feet) is a slip from any one character, and no help.
-    if (std::none_of(candidate.folded.begin(), candidate.folded.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-      continue;
-    std::size_t slips;
-    if (candidate.prefixed) {
-      // A prefixed form is an oddity, offered only a slip from a symbol as typed.
-      slips = candidate.symbol ? Distance(kept, candidate.key, 1) : Distance(key, candidate.key, 1);
-      if (slips > 1) continue;
-    } else {
-      slips = Distance(key, candidate.folded, allowed);
-      // The start of a longer name ("nautical", "cubic") comes after every slip.
-      if (slips > allowed) {
-        if (key.size() < 4 || !candidate.folded.starts_with(key)) continue;
-        slips = allowed + 1;
-      }
-    }
-    // The best name of each unit: fewest slips, then the shorter name.
-    const auto known = std::find_if(best.begin(), best.end(),
-                                    [&](const Best& b) { return b.name->unit == candidate.unit; });
-    if (known == best.end()) {
-      best.push_back({&candidate, slips});
-    } else if (slips < known->slips ||
-               (slips == known->slips && candidate.folded.size() < known->name->folded.size())) {
-      *known = {&candidate, slips};
-    }
-  }
-  const auto rank = [&](const Best& b) {
-    const bool inQuantity = from.quantity && b.name->unit->box.SamePanel(from.quantity.Box());
-    // Of names as close, one that goes on from what was typed first: "km" for "k".
-    const bool continues = b.name->folded.starts_with(key);
-    return std::make_tuple(inQuantity ? 0 : 1, b.name->prefixed ? 1 : 0, b.slips,
-                           continues ? 0 : 1, b.name->unit->order);
-  };
-  std::sort(best.begin(), best.end(),
-            [&](const Best& a, const Best& b) { return rank(a) < rank(b); });
-  if (best.size() > limit) best.resize(limit);
-  std::vector<Suggestion> suggestions;
-  for (const Best& b : best) suggestions.push_back({Unit(b.name->unit), b.name->spelled});
-  return suggestions;
 }
 
 std::vector<std::string> UnitDirectory::AllNames(std::span<const Unit> only) const {

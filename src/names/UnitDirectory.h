@@ -18,10 +18,13 @@
 // word of four letters or more and the usual typographic symbols (NameKeys.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,6 +127,9 @@ struct NameEntry {
   bool symbol = false;    // matched in its letter case
   bool prefixed = false;  // made by an SI prefix
   bool shown = false;     // the name output shows: a caption, an extra unit's name
+  std::size_t order = 0;  // the directory's order
+  std::uint64_t keyLetters = 0;     // Letters() of the key
+  std::uint64_t foldedLetters = 0;  // and of the folded key
 };
 
 // Where suggestions come from: the units of `quantity`'s panel first, or with `only`
@@ -152,6 +158,9 @@ class UnitDirectory {
   // directory order: the lookup a reader of many names makes without allocating.
   void FindKeys(std::string_view keptKey, std::string_view foldedKey,
                 std::vector<Unit>& units) const;
+  // Whether a name goes on from these keys with more words: what a reader looking for the
+  // longest name asks before it looks at one word more.
+  bool Continues(std::string_view keptKey, std::string_view foldedKey) const;
   // The symbols a folded key is in another letter case, appended to `names`.
   void OtherCase(std::string_view foldedKey, std::vector<Suggestion>& names) const;
 
@@ -191,6 +200,22 @@ class UnitDirectory {
   const UnitData* Resolve(std::string_view name) const;
   void MakeIndexes();
 
+  // Suggestions (Suggestions.cpp): the typed name's keys, and a close name of a unit.
+  struct TypedKey {
+    std::string kept;
+    std::string folded;
+    std::size_t allowed = 0;  // slips
+    std::uint64_t keptLetters = 0;
+    std::uint64_t foldedLetters = 0;
+  };
+  struct Close {
+    const Name* name;
+    std::size_t slips;
+  };
+  void Consider(const Name& candidate, std::size_t slips, std::vector<Close>& close) const;
+  void CloseByLength(const TypedKey& typed, SuggestFrom from, std::vector<Close>& close) const;
+  void CloseByStart(const TypedKey& typed, SuggestFrom from, std::vector<Close>& close) const;
+
   std::vector<UnitData> m_units;  // boxes, extra units, prefixed units; never reallocated
   std::size_t m_listed = 0;       // the boxes' and the extra units'
   std::vector<std::size_t> m_prefixable;  // the boxes with a prefixable unit
@@ -198,6 +223,21 @@ class UnitDirectory {
   Index m_symbols;                // by key, symbols only
   Index m_words;                  // by key, words only
   Index m_foldedSymbols;          // by folded key, symbols only
+  // Where each key's names stand in m_symbols and m_words, for lookups by hash.
+  std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> m_symbolAt;
+  std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> m_wordAt;
+  // The starts of keys that go on with more words: "nautical" of "nautical mile", "km/"
+  // and "km" of "km/hour".
+  std::unordered_set<std::string_view> m_symbolStarts;
+  std::unordered_set<std::string_view> m_wordStarts;
+  // By the length of the folded key, for suggestions: all but marks (' for feet), each
+  // with the letters it is compared by, kept together so that most are passed over at
+  // the cost of a look at one number.
+  struct Candidates {
+    std::vector<std::uint64_t> letters;  // of the key as typed for a prefixed symbol, else folded
+    std::vector<const Name*> names;
+  };
+  std::vector<Candidates> m_byLength;
   std::size_t m_mostWords = 1;
 };
 

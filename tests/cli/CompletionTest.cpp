@@ -156,6 +156,10 @@ TEST(CompletionTest, OffersOnlyTheUnitsOfTheTypedQuantity) {
       {{"--to", "km", "1", "k"}, "km", "kg"},  // UNIT of --to's quantity
       {{"1", "xyzzy", "--to", "k"}, "kg", ""},  // a unit it does not know: every name
       {{"1", "pt", "--to", "G"}, "Gallons", "Grams"},  // a name two quantities share
+      {{"1", "acre", "--to", "square", "me"}, "meters", "Miles"},  // --to's words go on
+      {{"1", "km", "--to", "nautical", ""}, "Miles", "Kilometers"},
+      {{"--to", "square", "meters", "1", "acr"}, "Acres", "Square"},  // and end at a value
+      {{"1", "sq", "ft", "--to", "square", "meters", "--j"}, "--json", "meters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Words(c.words));

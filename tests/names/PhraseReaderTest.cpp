@@ -73,6 +73,8 @@ TEST(PhraseReaderTest, ReadsTheFormsPeopleType) {
       {"the longest name before in", "1 sq in in sq ft", "1 Square inches -> Square feet"},
       {"glued to its value", "5ft", "5 Feet"},
       {"glued beyond ASCII", "-40°C", "-40 Centigrade"},
+      {"a degree sign apart", "25 ° C", "25 Centigrade"},
+      {"a name of four words", "1 dyne per square centimeter", "1 Dyne/square cm"},
       {"glued after an exponent", "1.5e3m", "1500 Meters"},
       {"glued, then more of the name", "5ft lb", "5 Foot-pound-force"},
       {"a compound value", "5 ft 3 in", "63 Inches = 5 Feet + 3 Inches"},
