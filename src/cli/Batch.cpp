@@ -60,37 +60,58 @@ class BatchRun {
     return m_flushEachLine || m_out.size() >= kBlock ? Flush() : !Interrupted();
   }
 
-  // Writes what is pending; false, after saying so, when it cannot, and when the run was
-  // interrupted (what is pending then stays for Finish).
+  // Writes what is pending, the output and then the lines' errors; false, after saying
+  // so, when it cannot, and when the run was interrupted (what is pending then stays for
+  // Finish).
   bool Flush() {
-    if (m_out.empty()) return !Interrupted();
-    const int error = io::WriteAll(m_output, m_out, m_interruption);
-    if (error == EINTR && Interrupted()) return false;
-    if (error != 0) {
-      Report("cannot write the output: " + std::string(std::strerror(error)));
-      m_worst = std::max(m_worst, kFailure);
+    if (!m_out.empty()) {
+      const int error = io::WriteAll(m_output, m_out, m_interruption);
+      if (error == EINTR && Interrupted()) return false;
       m_out.clear();
-      return false;
+      if (error != 0) {
+        Report("cannot write the output: " + std::string(std::strerror(error)));
+        m_worst = std::max(m_worst, kFailure);
+        return false;
+      }
     }
-    m_out.clear();
+    WriteNotes();
     return !Interrupted();
   }
 
-  // The output of every line converted, written whatever came.
+  // The output of every line converted, and their errors, written whatever came.
   void Finish() {
-    if (m_out.empty()) return;
-    if (const int error = io::WriteAll(m_output, m_out)) {
-      Report("cannot write the output: " + std::string(std::strerror(error)));
-      m_worst = std::max(m_worst, kFailure);
+    if (!m_out.empty()) {
+      const int error = io::WriteAll(m_output, m_out);
+      m_out.clear();
+      if (error != 0) {
+        Report("cannot write the output: " + std::string(std::strerror(error)));
+        m_worst = std::max(m_worst, kFailure);
+      }
     }
-    m_out.clear();
+    WriteNotes();
   }
 
+  // Says at once what stops the run, after the errors of the lines before it.
   void Report(const std::string& message) {
-    io::WriteAll(m_errors, "quantora-convert: " + message + "\n");
+    Note(message);
+    WriteNotes();
   }
 
  private:
+  // An error of a line, written with the output of the lines before it: in blocks when
+  // the output is, as each line's when it is written line by line.
+  void Note(const std::string& message) {
+    m_notes += "quantora-convert: ";
+    m_notes += message;
+    m_notes += '\n';
+  }
+
+  void WriteNotes() {
+    if (m_notes.empty()) return;
+    io::WriteAll(m_errors, m_notes);
+    m_notes.clear();
+  }
+
   // Tables are set apart by a blank line; other outputs keep one place a line.
   void StartOutput() {
     if (m_tables && m_number > 1) m_out += '\n';
@@ -112,14 +133,14 @@ class BatchRun {
     if (status == kUsage) {
       Refuse(m_error);
     } else {
-      Report("line " + std::to_string(m_number) + ": " + m_error);
+      Note("line " + std::to_string(m_number) + ": " + m_error);
     }
   }
 
   // A line that gives no conversion: its place in the output kept, its reason told.
   void Refuse(const std::string& reason) {
     m_worst = std::max(m_worst, kUsage);
-    Report("line " + std::to_string(m_number) + ": " + reason);
+    Note("line " + std::to_string(m_number) + ": " + reason);
     if (m_request.json) {
       m_out += "{\"line\": " + std::to_string(m_number) + ", \"error\": " + JsonString(reason) +
                "}\n";
@@ -136,6 +157,7 @@ class BatchRun {
   const bool m_flushEachLine;
   const io::Interruption* const m_interruption;
   std::string m_out;
+  std::string m_notes;  // the lines' errors, for standard error
   std::string m_error;
   std::size_t m_number = 0;
   int m_worst = kSuccess;

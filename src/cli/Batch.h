@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxLine = 64 * 1024;
 // Reads lines from `input` (a file descriptor) to its end: each holds a phrase as the
 // command line's ("VALUE", "VALUE UNIT", "10 lbs to kg", "5 ft 3 in"), a line end of CR LF
 // or LF, the last maybe none. Writes each line's output to `output` in order, and its
-// error to `errors` as "quantora-convert: line N: ...":
+// error to `errors` as "quantora-convert: line N: ..." after the output of the lines up
+// to it:
 // - with --to (or a "to" after the UNIT), as many lines as a good line gives for each
 //   line, empty for a blank line or one that cannot be converted;
 // - with --json, one object a line: {} for a blank line, one with the "line" and its

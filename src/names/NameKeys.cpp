@@ -56,9 +56,21 @@ const Fold* FoldAt(std::string_view name, std::size_t at) {
   return nullptr;
 }
 
+// A character FoldCharacters changes or drops, as the rest are copied in runs.
+bool Special(char c, bool keepCase) {
+  return static_cast<unsigned char>(c) >= 0x80 || c == '-' || IsBlank(c) || c == '.' ||
+         c == '^' || c == ':' || (!keepCase && c >= 'A' && c <= 'Z');
+}
+
 void FoldCharacters(std::string_view name, bool keepCase, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < name.size();) {
+    // Most characters are copied as they are, a run at a time.
+    std::size_t plain = i;
+    while (plain < name.size() && !Special(name[plain], keepCase)) ++plain;
+    out.append(name.data() + i, plain - i);
+    i = plain;
+    if (i == name.size()) break;
     const char c = name[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       if (const Fold* fold = FoldAt(name, i)) {

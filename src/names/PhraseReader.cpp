@@ -146,22 +146,29 @@ void PhraseReader::Tokenize(std::string_view phrase) {
     }
     m_tokens.push_back({text, kind, length});
   };
+  const char* const text = phrase.data();
+  const auto piece = [&](std::size_t from, std::size_t to) {
+    return std::string_view(text + from, to - from);
+  };
   std::size_t i = 0;
   while (i < phrase.size()) {
     while (i < phrase.size() && text::IsBlank(phrase[i])) ++i;
     std::size_t start = i;
     while (i < phrase.size() && !text::IsBlank(phrase[i])) {
-      const std::size_t mark = FootOrInchMark(phrase.substr(i));
+      const char c = phrase[i];
+      // Only these bytes can start a mark for feet or inches.
+      const std::size_t mark =
+          c == '\'' || c == '"' || c == '\xE2' ? FootOrInchMark(piece(i, phrase.size())) : 0;
       if (mark == 0) {
         ++i;
         continue;
       }
-      add(phrase.substr(start, i - start));
-      add(phrase.substr(i, mark));
+      add(piece(start, i));
+      add(piece(i, i + mark));
       i += mark;
       start = i;
     }
-    add(phrase.substr(start, i - start));
+    add(piece(start, i));
   }
 }
 
@@ -188,9 +195,13 @@ PhraseReader::Match PhraseReader::Longest(std::span<const std::string_view> word
 
 Refusal PhraseReader::Unknown(std::string_view text, SuggestFrom from) {
   Refusal refusal = Refuse(Kind::UnknownUnit, text);
-  BuildKey(text, true, m_scratch, m_kept);
-  BuildKey(m_kept, false, m_scratch, m_folded);
-  if (!m_folded.empty()) m_directory.OtherCase(m_folded, refusal.otherCase);
+  // A symbol in another letter case is short; a long text is no symbol in any case.
+  constexpr std::size_t kLongestSymbolText = 64;
+  if (text.size() <= kLongestSymbolText) {
+    BuildKey(text, true, m_scratch, m_kept);
+    BuildKey(m_kept, false, m_scratch, m_folded);
+    if (!m_folded.empty()) m_directory.OtherCase(m_folded, refusal.otherCase);
+  }
   if (from.only)
     std::erase_if(refusal.otherCase,
                   [&](const Suggestion& s) { return !s.unit.SamePanel(from.quantity); });

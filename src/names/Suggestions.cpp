@@ -24,29 +24,55 @@ void UnitDirectory::Consider(const Name& candidate, std::size_t slips,
   }
 }
 
+// Name `c` of those of `length`, offered when close enough. No name is closer than the
+// letters either lacks, which passes most over at the cost of a look at one number.
+void UnitDirectory::Try(const TypedKey& typed, SuggestFrom from, std::size_t length,
+                        std::size_t c, std::vector<Close>& close) const {
+  const Candidates& candidates = m_byLength[length];
+  if (LettersApart(typed.foldedLetters, candidates.letters[c]) > typed.allowed &&
+      LettersApart(typed.keptLetters, candidates.letters[c]) > typed.allowed)
+    return;
+  const Name& candidate = *candidates.names[c];
+  if (from.only && !candidate.unit->box.SamePanel(from.quantity.Box())) return;
+  // A prefixed form is an oddity, offered only a slip from what was typed.
+  const bool asTyped = candidate.prefixed && candidate.symbol;
+  const std::size_t most = candidate.prefixed ? 1 : typed.allowed;
+  const std::size_t slips = candidate.prefixed
+                                ? Distance(asTyped ? typed.kept : typed.folded, candidate.key, 1)
+                                : Distance(typed.folded, candidate.folded, typed.allowed);
+  if (slips <= most) Consider(candidate, slips, close);
+}
+
 // Only names of about the typed length can be a slip or two from it: those are all that
-// are looked at, whatever the directory holds, and most are passed over by their letters.
+// are looked at, whatever the directory holds.
 void UnitDirectory::CloseByLength(const TypedKey& typed, SuggestFrom from,
                                   std::vector<Close>& close) const {
   const std::size_t length = typed.folded.size();
+  if (typed.allowed == 1 && length + 1 <= kShortName) return CloseShort(typed, from, close);
   const std::size_t shortest = length > typed.allowed ? length - typed.allowed : 0;
   for (std::size_t size = shortest; size <= length + typed.allowed && size < m_byLength.size();
-       ++size) {
-    const Candidates& candidates = m_byLength[size];
-    for (std::size_t c = 0; c < candidates.names.size(); ++c) {
-      if (LettersApart(typed.foldedLetters, candidates.letters[c]) > typed.allowed &&
-          LettersApart(typed.keptLetters, candidates.letters[c]) > typed.allowed)
-        continue;
-      const Name& candidate = *candidates.names[c];
-      if (from.only && !candidate.unit->box.SamePanel(from.quantity.Box())) continue;
-      // A prefixed form is an oddity, offered only a slip from what was typed.
-      const bool asTyped = candidate.prefixed && candidate.symbol;
-      const std::size_t most = candidate.prefixed ? 1 : typed.allowed;
-      const std::size_t slips =
-          candidate.prefixed ? Distance(asTyped ? typed.kept : typed.folded, candidate.key, 1)
-                             : Distance(typed.folded, candidate.folded, typed.allowed);
-      if (slips <= most) Consider(candidate, slips, close);
+       ++size)
+    for (std::size_t c = 0; c < m_byLength[size].names.size(); ++c) Try(typed, from, size, c, close);
+}
+
+// A name a slip from a short text has one of the text's first two characters at its
+// first or second place, but for a one-character text, which any one character is a
+// slip from.
+void UnitDirectory::CloseShort(const TypedKey& typed, SuggestFrom from,
+                               std::vector<Close>& close) const {
+  const std::string& key = typed.folded;
+  const std::size_t shortest = key.size() > 1 ? key.size() - 1 : 0;
+  for (std::size_t size = shortest; size <= key.size() + 1 && size < m_byLength.size(); ++size) {
+    if (size <= 1) {
+      for (std::size_t c = 0; c < m_byLength[size].names.size(); ++c) Try(typed, from, size, c, close);
+      continue;
     }
+    for (std::size_t place = 0; place < 2; ++place)
+      for (std::size_t k = 0; k < 2 && k < key.size(); ++k) {
+        const auto character = static_cast<unsigned char>(key[k]);
+        for (const std::uint32_t c : m_byPlace[(size * 2 + place) * 256 + character])
+          Try(typed, from, size, c, close);
+      }
   }
 }
 
@@ -70,6 +96,9 @@ void UnitDirectory::CloseByStart(const TypedKey& typed, SuggestFrom from,
 
 std::vector<Suggestion> UnitDirectory::Suggest(std::string_view name, std::size_t limit,
                                                SuggestFrom from) const {
+  // A text far longer than any name is no slip from one, however it folds.
+  constexpr std::size_t kLongestTyped = 256;
+  if (name.size() > kLongestTyped) return {};
   TypedKey typed;
   std::string scratch;
   BuildKey(name, true, scratch, typed.kept);
@@ -83,18 +112,23 @@ std::vector<Suggestion> UnitDirectory::Suggest(std::string_view name, std::size_
   CloseByLength(typed, from, close);
   CloseByStart(typed, from, close);
 
-  const auto rank = [&](const Close& c) {
+  using Rank = std::tuple<int, int, std::size_t, int, std::size_t>;
+  std::vector<std::pair<Rank, const Close*>> ranked;
+  ranked.reserve(close.size());
+  for (const Close& c : close) {
     const bool inQuantity = from.quantity && c.name->unit->box.SamePanel(from.quantity.Box());
     // Of names as close, one that goes on from what was typed first: "km" for "k".
     const bool continues = c.name->folded.starts_with(typed.folded);
-    return std::make_tuple(inQuantity ? 0 : 1, c.name->prefixed ? 1 : 0, c.slips,
-                           continues ? 0 : 1, c.name->unit->order);
-  };
-  std::sort(close.begin(), close.end(),
-            [&](const Close& a, const Close& b) { return rank(a) < rank(b); });
-  if (close.size() > limit) close.resize(limit);
+    ranked.push_back({{inQuantity ? 0 : 1, c.name->prefixed ? 1 : 0, c.slips, continues ? 0 : 1,
+                       c.name->unit->order},
+                      &c});
+  }
+  const std::size_t shown = std::min(limit, ranked.size());
+  std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shown),
+                    ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Suggestion> suggestions;
-  for (const Close& c : close) suggestions.push_back({Unit(c.name->unit), c.name->spelled});
+  for (std::size_t n = 0; n < shown; ++n)
+    suggestions.push_back({Unit(ranked[n].second->name->unit), ranked[n].second->name->spelled});
   return suggestions;
 }
 

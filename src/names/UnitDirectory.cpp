@@ -327,6 +327,15 @@ void UnitDirectory::MakeIndexes() {
                                                                        : name.foldedLetters);
     m_byLength[length].names.push_back(&name);
   }
+  m_byPlace.assign((kShortName + 1) * 2 * 256, {});
+  for (std::size_t length = 0; length <= kShortName && length < m_byLength.size(); ++length) {
+    const std::vector<const Name*>& names = m_byLength[length].names;
+    for (std::size_t c = 0; c < names.size(); ++c)
+      for (std::size_t place = 0; place < 2 && place < length; ++place) {
+        const auto character = static_cast<unsigned char>(names[c]->folded[place]);
+        m_byPlace[(length * 2 + place) * 256 + character].push_back(static_cast<std::uint32_t>(c));
+      }
+  }
 }
 
 // The boxes of a panel were added together, in index order.

@@ -214,6 +214,9 @@ class UnitDirectory {
   };
   void Consider(const Name& candidate, std::size_t slips, std::vector<Close>& close) const;
   void CloseByLength(const TypedKey& typed, SuggestFrom from, std::vector<Close>& close) const;
+  void CloseShort(const TypedKey& typed, SuggestFrom from, std::vector<Close>& close) const;
+  void Try(const TypedKey& typed, SuggestFrom from, std::size_t length, std::size_t c,
+           std::vector<Close>& close) const;
   void CloseByStart(const TypedKey& typed, SuggestFrom from, std::vector<Close>& close) const;
 
   std::vector<UnitData> m_units;  // boxes, extra units, prefixed units; never reallocated
@@ -238,6 +241,11 @@ class UnitDirectory {
     std::vector<const Name*> names;
   };
   std::vector<Candidates> m_byLength;
+  // For the short names, a slip from which is a slip from a short text: those of each
+  // length by the folded character at their first place and at their second, indices
+  // into m_byLength's.
+  static constexpr std::size_t kShortName = 5;
+  std::vector<std::vector<std::uint32_t>> m_byPlace;  // [(length * 2 + place) * 256 + c]
   std::size_t m_mostWords = 1;
 };
 
