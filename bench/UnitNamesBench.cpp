@@ -58,7 +58,7 @@ void Read(benchmark::State& state, std::string phrase) {
   const names::UnitDirectory directory;
   names::PhraseReader reader(directory);
   for (auto _ : state) {
-    const names::Reading reading = reader.Read(phrase);
+    const names::Reading& reading = reader.Read(phrase);
     benchmark::DoNotOptimize(reading.index());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * phrase.size()));
@@ -89,7 +89,7 @@ void ReadAndConvert(benchmark::State& state, std::string phrase) {
   names::PhraseReader reader(directory);
   std::vector<names::Result> results;
   for (auto _ : state) {
-    const names::Reading reading = reader.Read(phrase);
+    const names::Reading& reading = reader.Read(phrase);
     const auto& conversion = std::get<names::Conversion>(reading);
     if (conversion.targets.empty()) {
       names::ConvertPanel(directory, conversion, "0.00000", results);

@@ -35,7 +35,7 @@ std::string Converter::Explain(const names::Refusal& refusal) {
 }
 
 int Converter::Convert(std::string_view phrase, std::string& out, std::string& error) {
-  const names::Reading reading = m_reader.Read(phrase);
+  const names::Reading& reading = m_reader.Read(phrase);
   if (const auto* refusal = std::get_if<names::Refusal>(&reading)) {
     error = Explain(*refusal);
     return kUsage;

@@ -9,13 +9,20 @@
 namespace names {
 namespace {
 
-// The text that reads back as exactly `value`, for the engine to parse.
-std::string ExactText(double value) {
-  if (!std::isfinite(value)) return numbers::GeneralText(value);  // "Overflow" reads back
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+// The text that reads back as exactly `value`, for the engine to parse, in `text`.
+struct ExactText {
+  explicit ExactText(double value) {
+    if (!std::isfinite(value)) {
+      general = numbers::GeneralText(value);  // "Overflow" reads back
+      view = general;
+      return;
+    }
+    view = std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+  char digits[32];
+  std::string general;
+  std::string_view view;
+};
 
 // Whether the source box shows the value as typed, as the window's box typed into does.
 bool TypedIntoItsBox(const Conversion& conversion) {
@@ -35,7 +42,7 @@ void ConvertPanel(const UnitDirectory& directory, const Conversion& conversion,
   const std::size_t box = source.Box().index;
   std::vector<std::string> texts(panel.Size());
   std::vector<double> values(panel.Size());
-  texts[box] = ExactText(source.ToBox(conversion.value));
+  texts[box] = ExactText(source.ToBox(conversion.value)).view;
   converters::ConvertOnEnter(panel, texts, static_cast<int>(box), pattern, values);
   if (!TypedIntoItsBox(conversion)) texts[box] = numbers::FormatWithPattern(values[box], pattern);
 
@@ -50,12 +57,14 @@ void ConvertTargets(const Conversion& conversion, std::string_view pattern,
   const Unit& source = conversion.source;
   const converters::ConverterPanel& panel = source.Panel();
   const int box = static_cast<int>(source.Box().index);
-  std::vector<int> boxes;
-  boxes.reserve(conversion.targets.size());
+  // Kept from one conversion to the next, one set a thread.
+  thread_local std::vector<int> boxes;
+  thread_local std::vector<converters::BoxResult> found;
+  boxes.clear();
   for (const Unit& target : conversion.targets) boxes.push_back(static_cast<int>(target.Box().index));
-  std::vector<converters::BoxResult> found(boxes.size());
-  converters::ConvertForBoxes(panel, ExactText(source.ToBox(conversion.value)), box, boxes,
-                              pattern, found);
+  found.resize(boxes.size());
+  const ExactText entry(source.ToBox(conversion.value));
+  converters::ConvertForBoxes(panel, entry.view, box, boxes, pattern, found);
 
   results.resize(boxes.size());
   for (std::size_t t = 0; t < boxes.size(); ++t) {

@@ -141,7 +141,22 @@ std::string NameKey(std::string_view name, bool keepCase) {
   return key;
 }
 
-std::string FoldedKey(std::string_view keptKey) { return NameKey(keptKey, false); }
+std::string FoldedKey(std::string_view keptKey) {
+  // A key of one word in plain ASCII folds by its letters' case alone, unless folding
+  // makes it a plural to drop ("MILES") or the word "per".
+  const bool plain = std::all_of(keptKey.begin(), keptKey.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '/';
+  });
+  const std::size_t n = keptKey.size();
+  const bool plural = n >= 4 && keptKey[n - 1] == 'S' && keptKey[n - 2] != 's' && keptKey[n - 2] != 'S';
+  if (plain && !plural) {
+    std::string folded(keptKey);
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (folded != "per") return folded;
+  }
+  return NameKey(keptKey, false);
+}
 
 namespace {
 

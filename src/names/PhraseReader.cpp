@@ -80,6 +80,11 @@ double Size(const Unit& unit) {
 
 }  // namespace
 
+void PhraseReader::Units::Assign(std::span<const Unit> units) {
+  count = std::min(units.size(), items.size());
+  std::copy_n(units.begin(), count, items.begin());
+}
+
 PhraseReader::PhraseReader(const UnitDirectory& directory, std::span<const std::string> targets,
                            std::string_view unit)
     : m_directory(directory) {
@@ -92,8 +97,10 @@ PhraseReader::PhraseReader(const UnitDirectory& directory, std::span<const std::
     Slot slot{{}, text};
     BuildKey(text, true, m_scratch, m_kept);
     BuildKey(m_kept, false, m_scratch, m_folded);
-    if (!m_folded.empty()) m_directory.FindKeys(m_kept, m_folded, slot.units);
-    m_fixedTargets.push_back(std::move(slot));
+    m_found.clear();
+    if (!m_folded.empty()) m_directory.FindKeys(m_kept, m_folded, m_found);
+    slot.units.Assign(m_found);
+    m_fixedTargets.push_back(slot);
   }
 
   const std::string& defaultUnit = m_texts.back();
@@ -124,9 +131,10 @@ PhraseReader::PhraseReader(const UnitDirectory& directory, std::span<const std::
     }
   }
   if (!m_namesRefusal && !m_defaultParts.empty()) {
-    Conversion unused;
-    unused.parts.resize(1);
-    m_namesRefusal = Choose(m_defaultParts, {}, unused);
+    // A value alone is converted as this, with the units chosen once.
+    m_alone.parts.resize(1);
+    m_namesRefusal = Choose(m_defaultParts, {}, m_alone);
+    m_alone.source = m_alone.parts.front().unit;
   }
 }
 
@@ -175,6 +183,16 @@ void PhraseReader::Tokenize(std::string_view phrase) {
 // The span grows a word at a time while a name goes on from it, and the longest that is
 // a name wins; a word that starts no longer name ends the look at once.
 PhraseReader::Match PhraseReader::Longest(std::span<const std::string_view> words) {
+  // Lines of many often name one unit again and again: the last look is remembered.
+  const std::string_view text = Span(words);
+  if (m_lastLook && text == m_lastWords) return *m_lastLook;
+  Match match = Look(words);
+  m_lastWords.assign(text);
+  m_lastLook = match;
+  return match;
+}
+
+PhraseReader::Match PhraseReader::Look(std::span<const std::string_view> words) {
   Match match;
   // A few more words than any name has, for marks that fold to nothing ("° C").
   const std::size_t most = std::min(words.size(), m_directory.MostWords() + 2);
@@ -182,13 +200,13 @@ PhraseReader::Match PhraseReader::Longest(std::span<const std::string_view> word
     BuildKey(Span(words.first(length)), true, m_scratch, m_kept);
     BuildKey(m_kept, false, m_scratch, m_folded);
     if (m_folded.empty()) continue;
-    const std::size_t found = match.units.size();
-    m_directory.FindKeys(m_kept, m_folded, match.units);
-    if (match.units.size() > found) {
-      match.units.erase(match.units.begin(), match.units.begin() + static_cast<std::ptrdiff_t>(found));
+    m_found.clear();
+    m_directory.FindKeys(m_kept, m_folded, m_found);
+    if (!m_found.empty()) {
+      match.units.Assign(m_found);
       match.words = length;
     }
-    if (!m_directory.Continues(m_kept, m_folded)) break;
+    if (length == most || !m_directory.Continues(m_kept, m_folded)) break;
   }
   return match;
 }
@@ -243,7 +261,19 @@ std::optional<Refusal> PhraseReader::ReadUnitPhrase(std::span<const std::string_
   return std::nullopt;
 }
 
-Reading PhraseReader::Read(std::string_view phrase) {
+const Reading& PhraseReader::Read(std::string_view phrase) {
+  // A conversion's storage is kept from one phrase to the next.
+  auto* conversion = std::get_if<Conversion>(&m_reading);
+  if (conversion == nullptr) conversion = &m_reading.emplace<Conversion>();
+  conversion->parts.clear();
+  conversion->targets.clear();
+  conversion->source = {};
+  conversion->value = 0;
+  if (auto refusal = ReadInto(phrase, *conversion)) m_reading = std::move(*refusal);
+  return m_reading;
+}
+
+std::optional<Refusal> PhraseReader::ReadInto(std::string_view phrase, Conversion& conversion) {
   Tokenize(phrase);
   if (m_tokens.empty()) return Refuse(Kind::Empty, {});
   const Token& first = m_tokens.front();
@@ -257,16 +287,28 @@ Reading PhraseReader::Read(std::string_view phrase) {
   }
   if (first.kind == TokenKind::BadNumber) return Refuse(Kind::NotANumber, first.text);
 
-  Conversion conversion;
-  std::vector<Slot> parts;
-  std::vector<Slot> targets;
-  if (auto refusal = ReadParts(parts, targets, conversion)) return std::move(*refusal);
+  // The most common phrase of many, a value alone, is converted as the reader's unit was
+  // chosen once.
+  if (m_tokens.size() == 1 && first.kind == TokenKind::Number && m_alone.source) {
+    const std::optional<double> value = numbers::ParseWholeNumber(first.text);
+    if (value && std::isfinite(*value)) {
+      conversion.parts.push_back({std::string(first.text), *value, m_alone.source, {}});
+      conversion.source = m_alone.source;
+      conversion.value = *value;
+      conversion.targets.assign(m_alone.targets.begin(), m_alone.targets.end());
+      return std::nullopt;
+    }
+  }
+  std::vector<Slot>& parts = m_parts;
+  std::vector<Slot>& targets = m_targets;
+  parts.clear();
+  targets.clear();
+  if (auto refusal = ReadParts(parts, targets, conversion)) return refusal;
   // Units wanted that name nothing are told of once the unit they are wanted for is known.
   for (const Slot& slot : m_fixedTargets)
     if (slot.units.empty()) return Unknown(slot.text, {parts.front().units.front(), true});
-  if (auto refusal = Choose(parts, targets, conversion)) return std::move(*refusal);
-  if (auto refusal = AddUp(conversion)) return std::move(*refusal);
-  return conversion;
+  if (auto refusal = Choose(parts, targets, conversion)) return refusal;
+  return AddUp(conversion);
 }
 
 // The quantity a name that finds nothing is most likely of: the one of the parts before
@@ -365,8 +407,8 @@ std::optional<Refusal> PhraseReader::Choose(const std::vector<Slot>& parts,
   };
   const auto mismatch = [&](Kind kind, const Slot& slot) {
     Refusal refusal = Refuse(kind, slot.text);
-    refusal.units = parts.front().units;
-    refusal.others = slot.units;
+    refusal.units.assign(parts.front().units.begin(), parts.front().units.end());
+    refusal.others.assign(slot.units.begin(), slot.units.end());
     return refusal;
   };
   for (std::size_t p = 1; p < parts.size(); ++p)

@@ -14,6 +14,7 @@
 // not begin with a number is refused after one look at its first word, and a unit is
 // looked for over at most UnitDirectory::MostWords() words at a time.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -108,7 +109,8 @@ class PhraseReader {
   // How many units are wanted of every phrase: those of `unit`'s "to", then `targets`.
   std::size_t UnitsWanted() const { return m_fixedTargets.size(); }
 
-  Reading Read(std::string_view phrase);
+  // The reading is the reader's, and holds until the next phrase is read.
+  const Reading& Read(std::string_view phrase);
 
  private:
   enum class TokenKind { Word, Number, Glued, BadNumber };
@@ -117,13 +119,25 @@ class PhraseReader {
     TokenKind kind;
     std::size_t numberLength;  // of the number at its start
   };
+  // The units a name may mean: a name is shared by the units of a few quantities at most.
+  struct Units {
+    std::array<Unit, kMostUnitsOfAName> items;
+    std::size_t count = 0;
+
+    const Unit* begin() const { return items.data(); }
+    const Unit* end() const { return items.data() + count; }
+    const Unit& front() const { return items[0]; }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    void Assign(std::span<const Unit> units);
+  };
   // The units a run of words names, and how many of its words the name takes.
   struct Match {
     std::size_t words = 0;
-    std::vector<Unit> units;
+    Units units;
   };
   struct Slot {  // the units a place of the phrase may mean
-    std::vector<Unit> units;
+    Units units;
     std::string_view text;
   };
 
@@ -132,6 +146,7 @@ class PhraseReader {
   std::optional<Refusal> ReadUnitPhrase(std::span<const std::string_view> words,
                                         std::vector<Slot>& slots);
   Match Longest(std::span<const std::string_view> words);
+  Match Look(std::span<const std::string_view> words);
   Refusal Unknown(std::string_view text, SuggestFrom from);
   Unit QuantityHint(std::span<const Slot> parts) const;
   std::optional<Refusal> ReadTarget(std::span<const std::string_view> rest, std::size_t next,
@@ -141,13 +156,21 @@ class PhraseReader {
   std::optional<Refusal> Choose(const std::vector<Slot>& parts, const std::vector<Slot>& targets,
                                 Conversion& conversion) const;
   std::optional<Refusal> AddUp(Conversion& conversion) const;
+  std::optional<Refusal> ReadInto(std::string_view phrase, Conversion& conversion);
 
   const UnitDirectory& m_directory;
   std::vector<std::string> m_texts;  // the names of the units wanted, then the unit's
   std::vector<Slot> m_fixedTargets;  // the units wanted of every phrase
   std::vector<Slot> m_defaultParts;  // the unit of a value alone: one slot, or none
+  Conversion m_alone;                // its unit and the units wanted, once chosen
   std::optional<Refusal> m_namesRefusal;
   // Working space, kept from one phrase to the next.
+  Reading m_reading;
+  std::vector<Slot> m_parts;
+  std::vector<Slot> m_targets;
+  std::vector<Unit> m_found;
+  std::string m_lastWords;  // the text of the words last looked at, and what they held
+  std::optional<Match> m_lastLook;
   std::vector<Token> m_tokens;
   std::vector<std::string_view> m_run;
   std::string m_scratch;

@@ -70,8 +70,9 @@ void UnitDirectory::CloseShort(const TypedKey& typed, SuggestFrom from,
     for (std::size_t place = 0; place < 2; ++place)
       for (std::size_t k = 0; k < 2 && k < key.size(); ++k) {
         const auto character = static_cast<unsigned char>(key[k]);
-        for (const std::uint32_t c : m_byPlace[(size * 2 + place) * 256 + character])
-          Try(typed, from, size, c, close);
+        const std::size_t list = (size * 2 + place) * 256 + character;
+        for (std::uint32_t at = m_placeStart[list]; at < m_placeStart[list + 1]; ++at)
+          Try(typed, from, size, m_byPlace[at], close);
       }
   }
 }

@@ -119,13 +119,11 @@ UnitDirectory::UnitDirectory() : UnitDirectory(converters::AllConverterTables())
 // can point at them.
 UnitDirectory::UnitDirectory(std::span<const converters::ConverterWindowTable* const> tables) {
   m_units.reserve(BoxesIn(tables) + ExtraUnits().size() + PrefixedUnitsAtMost(tables));
+  m_byKey.reserve(2048);
   AddBoxes(tables);
-  MakeIndexes();
   AddExtraUnits();
   m_listed = m_units.size();
-  MakeIndexes();
   AddPrefixedUnits();
-  MakeIndexes();
   AddExtraNames();
   MakeIndexes();
 }
@@ -135,15 +133,22 @@ void UnitDirectory::AddName(std::string_view name, bool symbol, const UnitData* 
   std::string scratch;
   std::string key;
   BuildKey(name, symbol, scratch, key);
-  if (key.empty()) return;
   std::string folded = symbol ? FoldedKey(key) : key;
-  m_mostWords = std::max(m_mostWords, KeyWords(key));
   // A caption is spelled as output names its unit ("Kilowatt-hours", not "Kilowatt- hours:").
-  std::string spelled = shown ? unit->name : std::string(name);
+  AddKeyed(std::move(key), std::move(folded), shown ? unit->name : std::string(name), symbol,
+           unit, prefixed, shown);
+}
+
+void UnitDirectory::AddKeyed(std::string key, std::string folded, std::string spelled,
+                             bool symbol, const UnitData* unit, bool prefixed, bool shown) {
+  if (key.empty()) return;
+  m_mostWords = std::max(m_mostWords, KeyWords(key));
   const std::uint64_t keyLetters = Letters(key);
   const std::uint64_t foldedLetters = Letters(folded);
   m_names.push_back({std::move(key), std::move(folded), std::move(spelled), unit, symbol,
                      prefixed, shown, m_names.size(), keyLetters, foldedLetters});
+  const Name& added = m_names.back();
+  m_byKey.emplace(std::pair<std::string_view, bool>(added.key, added.symbol), &added);
 }
 
 void UnitDirectory::AddBoxes(std::span<const converters::ConverterWindowTable* const> tables) {
@@ -196,16 +201,22 @@ void UnitDirectory::AddExtraUnits() {
 }
 
 void UnitDirectory::AddPrefixedUnits() {
-  for (std::size_t box = 0; box < m_prefixable.size(); ++box)
+  for (std::size_t box = 0; box < m_prefixable.size(); ++box) {
+    const converters::PrefixableUnit& base = m_units[m_prefixable[box]].box.Rule().prefixable;
+    const std::vector<std::string_view> symbols = SplitList(base.symbols);
+    const std::vector<std::string_view> words = SplitList(base.names);
     for (int prefix = kNoPrefix; prefix < static_cast<int>(std::size(converters::kSIPrefixes));
          ++prefix)
-      AddPrefixedNames(m_prefixable[box], prefix);
+      AddPrefixedNames(m_prefixable[box], prefix, symbols, words);
+  }
 }
 
 // The names of box `boxIndex`'s prefixable unit with SI prefix `prefix` (or none), that
 // no name of the tables or the extra units holds: those keep their units, and a prefix
 // never takes one over.
-void UnitDirectory::AddPrefixedNames(std::size_t boxIndex, int prefix) {
+void UnitDirectory::AddPrefixedNames(std::size_t boxIndex, int prefix,
+                                     std::span<const std::string_view> symbols,
+                                     std::span<const std::string_view> words) {
   const UnitData& boxUnit = m_units[boxIndex];
   const converters::PrefixableUnit& base = boxUnit.box.Rule().prefixable;
   const converters::SIPrefix none{0, {}, {}};
@@ -213,29 +224,44 @@ void UnitDirectory::AddPrefixedNames(std::size_t boxIndex, int prefix) {
   const int power = si.power - base.power;
   if (power == 0) return;  // the box's own unit, named by its row
 
-  const std::vector<std::string_view> symbols = SplitList(base.symbols);
-  const std::vector<std::string_view> words = SplitList(base.names);
   // A prefixed unit that a box of the same panel holds already ("kilometer" and so
   // "km", "milliliter" and so "mL") is that box's unit.
   const UnitData* holder = nullptr;
   for (const std::string_view word : words) {
     const std::string key = NameKey(std::string(si.name) + std::string(word));
-    const auto [first, last] = KeyRange(m_words, key);
+    const auto [first, last] = m_byKey.equal_range({key, false});
     for (auto at = first; at != last && holder == nullptr; ++at)
       if (at->second->unit->kind == UnitData::Kind::Box &&
           at->second->unit->box.SamePanel(boxUnit.box))
         holder = at->second->unit;
   }
 
-  std::vector<std::pair<std::string, bool>> names;  // (name, symbol)
+  struct Keyed {
+    std::string spelled;
+    std::string key;
+    std::string folded;
+    bool symbol;
+  };
+  std::vector<Keyed> names;
+  std::string scratch;
+  const auto keyed = [&](std::string spelled, bool symbol) {
+    Keyed name{std::move(spelled), {}, {}, symbol};
+    BuildKey(name.spelled, symbol, scratch, name.key);
+    name.folded = symbol ? FoldedKey(name.key) : name.key;
+    return name;
+  };
   for (const std::string_view symbol : symbols)
-    names.emplace_back(std::string(si.symbol) + std::string(symbol), true);
+    names.push_back(keyed(std::string(si.symbol) + std::string(symbol), true));
   if (holder == nullptr)
     for (const std::string_view word : words)
-      names.emplace_back(std::string(si.name) + std::string(word), false);
-  std::erase_if(names, [&](const auto& name) {
-    const std::string key = NameKey(name.first, name.second);
-    return Taken(key, name.second ? FoldedKey(key) : key);
+      names.push_back(keyed(std::string(si.name) + std::string(word), false));
+  // Names the tables and the extra units hold, as they stood before any prefix.
+  const auto taken = [&](std::string_view key, bool symbol) {
+    const auto [first, last] = m_byKey.equal_range({key, symbol});
+    return std::any_of(first, last, [](const auto& entry) { return !entry.second->prefixed; });
+  };
+  std::erase_if(names, [&](const Keyed& name) {
+    return taken(name.key, true) || taken(name.folded, false);
   });
   if (names.empty()) return;
 
@@ -250,7 +276,9 @@ void UnitDirectory::AddPrefixedNames(std::size_t boxIndex, int prefix) {
     m_units.push_back(std::move(unit));
     holder = &m_units.back();
   }
-  for (const auto& [name, symbol] : names) AddName(name, symbol, holder, true);
+  for (Keyed& name : names)
+    AddKeyed(std::move(name.key), std::move(name.folded), std::move(name.spelled), name.symbol,
+             holder, true, false);
 }
 
 void UnitDirectory::AddExtraNames() {
@@ -263,54 +291,41 @@ void UnitDirectory::AddExtraNames() {
 }
 
 // Whether a name of the directory holds a key: as a symbol `kept`, as a word `folded`.
-bool UnitDirectory::Taken(std::string_view kept, std::string_view folded) const {
-  return m_symbolAt.contains(kept) || m_wordAt.contains(folded);
-}
-
 const UnitData* UnitDirectory::Resolve(std::string_view name) const {
   const std::string kept = NameKey(name, true);
   const std::string folded = FoldedKey(kept);
   const UnitData* found = nullptr;
-  for (const Name& candidate : m_names) {
-    if (candidate.key != (candidate.symbol ? kept : folded)) continue;
-    if (found != nullptr && found != candidate.unit) return nullptr;  // more than one
-    found = candidate.unit;
+  for (const auto& [key, symbol] : {std::pair<std::string_view, bool>(kept, true), {folded, false}}) {
+    const auto [first, last] = m_byKey.equal_range({key, symbol});
+    for (auto at = first; at != last; ++at) {
+      if (found != nullptr && found != at->second->unit) return nullptr;  // more than one
+      found = at->second->unit;
+    }
   }
   return found;
 }
 
 void UnitDirectory::MakeIndexes() {
-  m_symbols.clear();
   m_words.clear();
   m_foldedSymbols.clear();
   for (const Name& name : m_names) {
-    (name.symbol ? m_symbols : m_words).emplace_back(name.key, &name);
+    if (!name.symbol) m_words.emplace_back(name.key, &name);
     if (name.symbol) m_foldedSymbols.emplace_back(name.folded, &name);
   }
   // By key, and for one key in the directory's order.
   const auto byKey = [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second < b.second;
+    return a.first != b.first ? a.first < b.first : a.second->order < b.second->order;
   };
-  for (Index* index : {&m_symbols, &m_words, &m_foldedSymbols})
-    std::sort(index->begin(), index->end(), byKey);
+  for (Index* index : {&m_words, &m_foldedSymbols}) std::sort(index->begin(), index->end(), byKey);
 
-  m_symbolAt.clear();
-  m_wordAt.clear();
-  m_symbolStarts.clear();
-  m_wordStarts.clear();
-  for (const auto& [index, at, starts] :
-       {std::tie(m_symbols, m_symbolAt, m_symbolStarts), std::tie(m_words, m_wordAt, m_wordStarts)}) {
-    for (std::size_t n = 0; n < index.size(); ++n) {
-      const std::string_view key = index[n].first;
-      auto [place, added] = at.try_emplace(key, n, 0);
-      ++place->second.second;
-      if (!added) continue;
-      for (std::size_t c = 0; c < key.size(); ++c) {
-        if (key[c] == ' ') starts.insert(key.substr(0, c));
-        if (key[c] == '/') {
-          starts.insert(key.substr(0, c));
-          starts.insert(key.substr(0, c + 1));
-        }
+  for (const Name& name : m_names) {
+    std::unordered_set<std::string_view>& starts = name.symbol ? m_symbolStarts : m_wordStarts;
+    const std::string_view key = name.key;
+    for (std::size_t c = 0; c < key.size(); ++c) {
+      if (key[c] == ' ') starts.insert(key.substr(0, c));
+      if (key[c] == '/') {
+        starts.insert(key.substr(0, c));
+        starts.insert(key.substr(0, c + 1));
       }
     }
   }
@@ -327,15 +342,23 @@ void UnitDirectory::MakeIndexes() {
                                                                        : name.foldedLetters);
     m_byLength[length].names.push_back(&name);
   }
-  m_byPlace.assign((kShortName + 1) * 2 * 256, {});
-  for (std::size_t length = 0; length <= kShortName && length < m_byLength.size(); ++length) {
-    const std::vector<const Name*>& names = m_byLength[length].names;
-    for (std::size_t c = 0; c < names.size(); ++c)
-      for (std::size_t place = 0; place < 2 && place < length; ++place) {
-        const auto character = static_cast<unsigned char>(names[c]->folded[place]);
-        m_byPlace[(length * 2 + place) * 256 + character].push_back(static_cast<std::uint32_t>(c));
-      }
-  }
+  // Counted first, then placed: one array for all, and where each list starts.
+  m_placeStart.assign((kShortName + 1) * 2 * 256 + 1, 0);
+  const auto eachPlace = [&](const auto& visit) {
+    for (std::size_t length = 0; length <= kShortName && length < m_byLength.size(); ++length) {
+      const std::vector<const Name*>& names = m_byLength[length].names;
+      for (std::size_t c = 0; c < names.size(); ++c)
+        for (std::size_t place = 0; place < 2 && place < length; ++place)
+          visit((length * 2 + place) * 256 + static_cast<unsigned char>(names[c]->folded[place]),
+                static_cast<std::uint32_t>(c));
+    }
+  };
+  eachPlace([&](std::size_t list, std::uint32_t) { ++m_placeStart[list + 1]; });
+  for (std::size_t list = 1; list < m_placeStart.size(); ++list)
+    m_placeStart[list] += m_placeStart[list - 1];
+  m_byPlace.assign(m_placeStart.back(), 0);
+  std::vector<std::uint32_t> filled(m_placeStart.begin(), m_placeStart.end() - 1);
+  eachPlace([&](std::size_t list, std::uint32_t c) { m_byPlace[filled[list]++] = c; });
 }
 
 // The boxes of a panel were added together, in index order.
@@ -355,11 +378,11 @@ void UnitDirectory::FindKeys(std::string_view keptKey, std::string_view foldedKe
         units.end())
       units.push_back(unit);
   };
-  for (const auto& [index, at, key] :
-       {std::tie(m_symbols, m_symbolAt, keptKey), std::tie(m_words, m_wordAt, foldedKey)}) {
-    const auto found = at.find(key);
-    if (found == at.end()) continue;
-    for (std::size_t n = 0; n < found->second.second; ++n) take(index[found->second.first + n].second);
+  for (const auto& [key, symbol] :
+       {std::pair<std::string_view, bool>(keptKey, true), {foldedKey, false}}) {
+    if (key.empty()) continue;
+    const auto [first, last] = m_byKey.equal_range({key, symbol});
+    for (auto at = first; at != last; ++at) take(at->second);
   }
   std::sort(units.begin() + static_cast<std::ptrdiff_t>(start), units.end(),
             [](const Unit& a, const Unit& b) { return a.Data().order < b.Data().order; });

@@ -102,6 +102,10 @@ class Unit {
   const UnitData* m_data = nullptr;
 };
 
+// The most units one name is shared by ("pt": points and pints); a name of more is taken
+// for the first of them (the tests hold the tables to it).
+inline constexpr std::size_t kMostUnitsOfAName = 4;
+
 // A unit's name offered for a name that found nothing.
 struct Suggestion {
   Unit unit;
@@ -191,11 +195,13 @@ class UnitDirectory {
   void AddBoxes(std::span<const converters::ConverterWindowTable* const> tables);
   void AddExtraUnits();
   void AddPrefixedUnits();
-  void AddPrefixedNames(std::size_t box, int prefix);
+  void AddPrefixedNames(std::size_t box, int prefix, std::span<const std::string_view> symbols,
+                        std::span<const std::string_view> words);
   void AddExtraNames();
   void AddName(std::string_view name, bool symbol, const UnitData* unit, bool prefixed,
                bool shown = false);
-  bool Taken(std::string_view kept, std::string_view folded) const;
+  void AddKeyed(std::string key, std::string folded, std::string spelled, bool symbol,
+                const UnitData* unit, bool prefixed, bool shown);
   // The one unit a name of the directory, as built so far, finds.
   const UnitData* Resolve(std::string_view name) const;
   void MakeIndexes();
@@ -223,12 +229,8 @@ class UnitDirectory {
   std::size_t m_listed = 0;       // the boxes' and the extra units'
   std::vector<std::size_t> m_prefixable;  // the boxes with a prefixable unit
   std::deque<Name> m_names;       // in directory order; never moved, as the indexes point in
-  Index m_symbols;                // by key, symbols only
   Index m_words;                  // by key, words only
   Index m_foldedSymbols;          // by folded key, symbols only
-  // Where each key's names stand in m_symbols and m_words, for lookups by hash.
-  std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> m_symbolAt;
-  std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> m_wordAt;
   // The starts of keys that go on with more words: "nautical" of "nautical mile", "km/"
   // and "km" of "km/hour".
   std::unordered_set<std::string_view> m_symbolStarts;
@@ -245,7 +247,15 @@ class UnitDirectory {
   // length by the folded character at their first place and at their second, indices
   // into m_byLength's.
   static constexpr std::size_t kShortName = 5;
-  std::vector<std::vector<std::uint32_t>> m_byPlace;  // [(length * 2 + place) * 256 + c]
+  std::vector<std::uint32_t> m_byPlace;     // each list after the other
+  std::vector<std::uint32_t> m_placeStart;  // list (length * 2 + place) * 256 + c's start
+  // Every name by its key and whether it is a symbol, for lookups.
+  struct KeyHash {
+    std::size_t operator()(const std::pair<std::string_view, bool>& key) const {
+      return std::hash<std::string_view>()(key.first) ^ static_cast<std::size_t>(key.second);
+    }
+  };
+  std::unordered_multimap<std::pair<std::string_view, bool>, const Name*, KeyHash> m_byKey;
   std::size_t m_mostWords = 1;
 };
 

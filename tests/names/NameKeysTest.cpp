@@ -35,6 +35,8 @@ TEST(NameKeysTest, SpellingsOfOneNameShareAKey) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
     EXPECT_EQ(NameKey(c.a, c.keepCase), NameKey(c.b, c.keepCase));
   }
+  for (const char* kept : {"Mm", "MILES", "Miles", "kWh", "PER", "MASS", "A/B", "\u00C5", "x y"})
+    EXPECT_EQ(NameKey(kept, false), FoldedKey(NameKey(kept, true))) << kept << ": folded as typed";
   EXPECT_NE(NameKey("Mm", true), NameKey("mm", true)) << "symbols keep their case";
   EXPECT_EQ(NameKey("Mm"), NameKey("mm")) << "names do not";
   EXPECT_NE(NameKey("lbs"), NameKey("lb")) << "a short word keeps its s";
