@@ -9,8 +9,10 @@
 namespace names {
 namespace {
 
-// The text that reads back as exactly `value`, for the engine to parse, in `text`.
+// The text that reads back as exactly `value`, for the engine to parse, as `view`.
 struct ExactText {
+  ExactText(const ExactText&) = delete;
+  ExactText& operator=(const ExactText&) = delete;
   explicit ExactText(double value) {
     if (!std::isfinite(value)) {
       general = numbers::GeneralText(value);  // "Overflow" reads back

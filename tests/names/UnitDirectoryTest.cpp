@@ -297,6 +297,7 @@ TEST(UnitDirectoryTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
     SCOPED_TRACE(Describe(spelling.unit) + ": \"" + spelling.name + "\"");
     const Lookup found = directory.Find(spelling.name);
     ASSERT_FALSE(found.units.empty()) << Describe(found);
+    EXPECT_LE(found.units.size(), kMostUnitsOfAName) << Describe(found);
     EXPECT_NE(std::find(found.units.begin(), found.units.end(), spelling.unit), found.units.end())
         << Describe(found);
     for (std::size_t a = 0; a < found.units.size(); ++a)
