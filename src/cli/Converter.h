@@ -34,8 +34,13 @@ class Converter {
   // asks for.
   std::size_t LinesPerValue() const { return m_reader.UnitsWanted(); }
 
-  // Forgets what it remembered of the phrases converted so far, to start on new input.
-  void Forget() { m_unknown.clear(); }
+  // Forgets what it remembered of the phrases converted so far, to start on new input
+  // with nothing held.
+  void Forget() {
+    m_unknown.clear();
+    m_results.clear();
+    m_reader.Forget();
+  }
 
   // Why the command line's own names cannot convert anything (the UNIT after "-", or a
   // --to); empty when they can.

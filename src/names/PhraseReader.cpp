@@ -273,6 +273,12 @@ const Reading& PhraseReader::Read(std::string_view phrase) {
   return m_reading;
 }
 
+void PhraseReader::Forget() {
+  m_reading = Conversion();
+  std::string().swap(m_lastWords);
+  m_lastLook.reset();
+}
+
 std::optional<Refusal> PhraseReader::ReadInto(std::string_view phrase, Conversion& conversion) {
   Tokenize(phrase);
   if (m_tokens.empty()) return Refuse(Kind::Empty, {});

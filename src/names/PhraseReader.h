@@ -112,6 +112,10 @@ class PhraseReader {
   // The reading is the reader's, and holds until the next phrase is read.
   const Reading& Read(std::string_view phrase);
 
+  // Lets go of the last reading and what it remembers of the phrases read, to start on
+  // new input with nothing held.
+  void Forget();
+
  private:
   enum class TokenKind { Word, Number, Glued, BadNumber };
   struct Token {

@@ -104,7 +104,11 @@ std::vector<Suggestion> UnitDirectory::Suggest(std::string_view name, std::size_
   std::string scratch;
   BuildKey(name, true, scratch, typed.kept);
   typed.folded = FoldedKey(typed.kept);
-  if (typed.folded.empty() || limit == 0) return {};
+  // A misspelt name has letters; digits and marks alone are no slip from one.
+  const bool letters = std::any_of(typed.folded.begin(), typed.folded.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (!letters || limit == 0) return {};
   typed.allowed = SlipsAllowed(typed.folded.size());
   typed.keptLetters = Letters(typed.kept);
   typed.foldedLetters = Letters(typed.folded);

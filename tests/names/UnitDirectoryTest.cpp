@@ -456,6 +456,7 @@ TEST(UnitDirectoryTest, SuggestionsComeFromTheQuantityFirstThenTheTablesThenTheP
       {"four letters, two slips", "hpux", "", false, ""},
       {"five letters, two slips", "acrxx", "", false, "Acres"},
       {"a mark is no help", "k", "in", true, "km m"},
+      {"digits are no misspelt name", "12", "", false, ""},
   };
   const UnitDirectory directory;
   for (const Case& c : cases) {
