@@ -43,21 +43,22 @@ class MemoryFile {
     return ftruncate(m_descriptor, static_cast<off_t>(content.size())) == 0;
   }
 
-  // Ready to be written into: what is written from here on is NewContent().
+  // Ready to be written into: what is written from here on is NewContent(). Only this
+  // writes into the file, so where the last run ended is where the next one starts.
   bool Mark() {
     if (m_descriptor < 0) return false;
     constexpr off_t kGrown = 1 << 20;
-    m_mark = lseek(m_descriptor, 0, SEEK_END);
+    m_mark = m_end;
     if (m_mark > kGrown) {
       if (ftruncate(m_descriptor, 0) != 0) return false;
-      m_mark = lseek(m_descriptor, 0, SEEK_SET);
+      m_mark = m_end = lseek(m_descriptor, 0, SEEK_SET);
     }
     return m_mark >= 0;
   }
 
-  std::string NewContent() const {
-    const off_t end = lseek(m_descriptor, 0, SEEK_END);
-    std::string content(end > m_mark ? static_cast<std::size_t>(end - m_mark) : 0, '\0');
+  std::string NewContent() {
+    m_end = lseek(m_descriptor, 0, SEEK_END);
+    std::string content(m_end > m_mark ? static_cast<std::size_t>(m_end - m_mark) : 0, '\0');
     for (std::size_t at = 0; at < content.size();) {
       const ssize_t got = pread(m_descriptor, content.data() + at, content.size() - at,
                                 m_mark + static_cast<off_t>(at));
@@ -70,6 +71,7 @@ class MemoryFile {
  private:
   int m_descriptor;
   off_t m_mark = 0;
+  off_t m_end = 0;
 };
 
 std::vector<std::string_view> Lines(std::string_view text) {

@@ -60,9 +60,8 @@ PS and the US therm (--list shows them all).
 "to" or "in" and a UNIT after the value name the unit wanted, as --to does ("10 lbs to
 kg", "1 square feet in square meters"). Values of one quantity written one after the
 other add up ("5 ft 3 in", "1 h 30 min", "2 lb 3 oz"), and ' and " stand for feet and
-inches, as in 5'3". Without display options
-the settings file decides, as it does for the windows; a settings.qu in the current
-directory counts only with "--config-dir .".
+inches, as in 5'3". Without display options the settings file decides, as it does for
+the windows; a settings.qu in the current directory counts only with "--config-dir .".
 
 With "-" for VALUE, the values come from standard input, one a line: "VALUE" (the UNIT
 given applies) or "VALUE UNIT", in any of the forms above. Each line's output follows in
