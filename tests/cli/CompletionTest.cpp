@@ -109,7 +109,8 @@ TEST(CompletionTest, CompletesUnitsWordByWord) {
       {{"1", "nautical", "m"}, {"Miles"}},
       {{"1", "kilowatt-"}, {"Kilowatt-hours"}},
       {{"1", "kw"}, {"kW", "kWh", "kW·h"}},
-      {{"1", "gal", "("}, {"\\(US\\)"}},
+      {{"1", "gal", "("}, {"\\(US\\)", "\\(UK\\)"}},
+      {{"1", "UK", "ga"}, {"gal", "gallon"}},  // the units beyond the windows' tables
       {{"1", "km", "p"}, {"per"}},
       {{"1", "km", ""}, {"--to", "per"}},  // a whole name, which may go on
       {{"1", "nmi", ""}, {"--to"}},
@@ -156,6 +157,11 @@ TEST(CompletionTest, OffersOnlyTheUnitsOfTheTypedQuantity) {
       {{"--to", "km", "1", "k"}, "km", "kg"},  // UNIT of --to's quantity
       {{"1", "xyzzy", "--to", "k"}, "kg", ""},  // a unit it does not know: every name
       {{"1", "pt", "--to", "G"}, "Gallons", "Grams"},  // a name two quantities share
+      {{"1", "acre", "--to", "square", "me"}, "meters", "Miles"},  // --to's words go on
+      {{"1", "kg", "--to", "sto"}, "stone", ""},  // an extra unit
+      {{"1", "km", "--to", "nautical", ""}, "Miles", "Kilometers"},
+      {{"--to", "square", "meters", "1", "acr"}, "Acres", "Square"},  // and end at a value
+      {{"1", "sq", "ft", "--to", "square", "meters", "--j"}, "--json", "meters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Words(c.words));

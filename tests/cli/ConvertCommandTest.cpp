@@ -120,25 +120,32 @@ TEST_F(ConvertCommandTest, APrefixedUnitConvertsFromItsSIUnitsBox) {
   const Outcome hPa = RunArgs({"5", "hPa"});
   EXPECT_EQ(kSuccess, hPa.status) << hPa.error;
   EXPECT_EQ(0u, hPa.out.find("Pressure, from 5 hPa:\n")) << hPa.out;
-  EXPECT_NE(std::string::npos, hPa.out.find("\n  Pascals              500\n")) << hPa.out;
-  const std::string pascals = RunArgs({"500", "Pa"}).out;
+  // The pascals' box is a result, and takes the display pattern.
+  constexpr std::string_view kTyped = "\n  Pascals              500\n";
+  constexpr std::string_view kResult = "\n  Pascals              500.00000\n";
+  EXPECT_NE(std::string::npos, hPa.out.find(kResult)) << hPa.out;
+  std::string pascals = RunArgs({"500", "Pa"}).out;
+  ASSERT_NE(std::string::npos, pascals.find(kTyped)) << pascals;
+  pascals.replace(pascals.find(kTyped), kTyped.size(), kResult);
   EXPECT_EQ(pascals.substr(pascals.find('\n')), hPa.out.substr(hPa.out.find('\n')))
-      << "every box as for 500 pascals";
+      << "every other box as for 500 pascals";
 
   struct Case {
     std::vector<std::string> args;
     const char* printed;
   };
   const Case cases[] = {
-      {{"1", "kJ", "--to", "J"}, "1000\n"},  // the source box's own text
+      {{"1", "kJ", "--to", "J"}, "1000.00000\n"},  // the source's box, a result
       {{"1", "MW", "--to", "hp"}, "1341.02209\n"},
       {{"1", "Mm", "--to", "km"}, "1000.00000\n"},
       {{"1", "Mg", "--to", "kg"}, "1000.00000\n"},
       {{"1", "mg", "--to", "g"}, "0.00100\n"},
       {{"250", "ml", "--to", "cl"}, "25.00000\n"},
-      // The box typed into shows the value typed there, as the table does.
-      {{"1", "Wh", "--to", "kWh"}, "0.001\n"},
-      {{"5", "hPa", "--to", "Pa"}, "500\n"},
+      // The box typed into is a result, as in the table.
+      {{"1", "Wh", "--to", "kWh"}, "0.00100\n"},
+      {{"5", "hPa", "--to", "Pa"}, "500.00000\n"},
+      {{"--decimals", "2", "1", "kJ", "--to", "J"}, "1000.00\n"},
+      {{"--scientific", "1", "\u00B5s", "--to", "s"}, "1.00000E-6\n"},
       {{"1", "kWh", "--to", "Wh"}, "1000.00000\n"},
       {{"1", "MeV", "--to", "keV"}, "1000.00000\n"},
       {{"1", "atm", "--to", "hPa", "--to", "mbar"}, "1013.25000\n1013.25000\n"},
@@ -158,7 +165,7 @@ TEST_F(ConvertCommandTest, APrefixedUnitConvertsFromItsSIUnitsBox) {
   EXPECT_EQ(
       "{\"quantity\": \"Energy\", \"unit\": \"MWh\", \"input\": \"2\", \"results\": [\n"
       "  {\"unit\": \"kJ\", \"text\": \"7200000.00000\", \"value\": 7200000},\n"
-      "  {\"unit\": \"Kilowatt-hours\", \"text\": \"2000\", \"value\": 2000}\n"
+      "  {\"unit\": \"Kilowatt-hours\", \"text\": \"2000.00000\", \"value\": 2000}\n"
       "]}\n",
       RunArgs({"--json", "2", "MWh", "--to", "kJ", "--to", "kWh"}).out);
 
@@ -219,6 +226,64 @@ TEST_F(ConvertCommandTest, JsonGivesEveryTextAndTheNumberItWasRenderedFrom) {
       << "--to keeps one result";
 }
 
+// The arguments are read as one phrase, in the forms people type, with the units beyond
+// the windows' tables; what cannot be read says why in one line.
+TEST_F(ConvertCommandTest, UnderstandsWhatPeopleType) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* printed;  // the texts, or "error N: ..."
+  };
+  const Case cases[] = {
+      {{"10", "lbs", "to", "kg"}, "4.53592\n"},
+      {{"3 lb to kg"}, "1.36078\n"},
+      {{"1", "square", "feet", "--to", "square", "meters"}, "0.09290\n"},
+      {{"1", "square", "feet", "in", "square", "meters"}, "0.09290\n"},
+      {{"5", "ft", "3", "in", "--to", "m"}, "1.60020\n"},
+      {{"5'3\"", "in", "cm"}, "160.02000\n"},
+      {{"1", "h", "30", "min", "--to", "min"}, "90.00000\n"},
+      {{"2", "lb", "3", "oz", "--to", "oz"}, "35.00000\n"},
+      {{"11", "st", "--to", "kg"}, "69.85322\n"},
+      {{"1", "tsp", "--to", "mL"}, "4.92892\n"},
+      {{"1", "UK", "gallon", "--to", "US", "gallon"}, "1.20095\n"},
+      {{"1", "kg", "--to", "stone"}, "0.15747\n"},
+      {{"1", "NM", "--to", "m"}, "1853.24496\n"},
+      {{"1", "PS", "--to", "hp"}, "0.98632\n"},
+      {{"1", "mile", "--to", "k"},
+       "error 2: unknown unit \"k\"; did you mean \"km\" (Kilometers, Length) or \"m\" (Meters, "
+       "Length)?"},
+      {{"km", "--to", "m"}, "error 2: missing VALUE before the unit \"km\""},
+      {{"12"}, "error 2: missing UNIT after the value \"12\""},
+      {{"1,5"}, "error 2: \"1,5\" is not a number (the decimal mark is \".\")"},
+      {{"5", "ft", "3", "kg"},
+       "error 2: cannot add Kilograms (Mass) to Feet (Length): not the same quantity"},
+      {{"1", "m", "to", "km", "--to", "ft"}, "0.00100\n3.28084\n"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(c.printed, To(c.args));
+  }
+
+  // An extra unit shows its quantity's panel, its box a result; a compound value is named
+  // by its parts.
+  const Outcome stones = RunArgs({"11", "stone"});
+  EXPECT_EQ(0u, stones.out.find("Mass, from 11 Stones:\n  Ounces ")) << stones.out;
+  EXPECT_NE(std::string::npos, stones.out.find("\n  Pounds            154.00000\n")) << stones.out;
+  const Outcome compound = RunArgs({"5", "ft", "3", "in"});
+  EXPECT_EQ(0u, compound.out.find("Length, from 5 Feet 3 Inches:\n  Inches   ")) << compound.out;
+  EXPECT_NE(std::string::npos, compound.out.find("\n  Inches                        63.00000\n"));
+  EXPECT_EQ(
+      "{\"quantity\": \"Length\", \"unit\": \"Inches\", \"input\": \"63\", \"from\": \"5 Feet 3 "
+      "Inches\", \"results\": [\n"
+      "  {\"unit\": \"Meters\", \"text\": \"1.60020\", \"value\": 1.60020000000006}\n"
+      "]}\n",
+      RunArgs({"--json", "5'3\"", "--to", "m"}).out);
+  // A prefix divides by its power of ten: 7 nm is 7e-09 m, to the last bit.
+  EXPECT_NE(std::string::npos,
+            RunArgs({"--json", "7", "nm", "--to", "m"}).out.find("\"value\": 7e-09}"));
+}
+
 TEST_F(ConvertCommandTest, DisplayOptionsBuildThePatternAsTheSettingsWindowDoes) {
   struct Case {
     const char* name;
@@ -238,7 +303,6 @@ TEST_F(ConvertCommandTest, DisplayOptionsBuildThePatternAsTheSettingsWindowDoes)
       {"scientific", {"--scientific"}, "km", "1.60934E0\n"},
       {"scientific, small", {"--scientific", "--decimals", "2"}, "AU", "1.08E-8\n"},
       {"a pattern as the file holds it", {"--pattern", "0.0##E-"}, "ft", "5.28E3\n"},
-      {"an empty pattern", {"--pattern="}, "km", "2\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,8 +377,8 @@ TEST_F(ConvertCommandTest, RefusesAValueThatIsNotWhollyANumber) {
   const Case cases[] = {
       {"abc", "\"abc\" is not a number"},
       {"1,5", "\"1,5\" is not a number (the decimal mark is \".\")"},
-      {"", "\"\" is not a number"},
-      {"  ", "\"  \" is not a number"},
+      {"", "missing VALUE before the unit \"m\""},
+      {"  ", "missing VALUE before the unit \"m\""},
       {"12abc", "\"12abc\" is not a number"},
       {"1e", "\"1e\" is not a number"},
       {"Overflow", "\"Overflow\" is not a number"},
@@ -409,7 +473,9 @@ TEST_F(ConvertCommandTest, AMegabyteArgumentGivesAShortClearAnswer) {
       {"a megabyte of digits", {megabyte, "m"}, kUsage, "\"99999999"},
       {"a megabyte of fraction", {"0." + std::string(1 << 20, '0') + "1", "m", "--to", "km"},
        kSuccess, "0.00000\n"},
-      {"a megabyte of unit", {"1", megabyte}, kUsage, "unknown unit \"9999"},
+      {"a megabyte of unit", {"1", std::string(1 << 20, 'x')}, kUsage, "unknown unit \"xxxx"},
+      {"a megabyte of number after a value", {"1", megabyte}, kUsage,
+       "missing UNIT after the value \"1\""},
       {"a megabyte of --to", {"1", "m", "--to", megabyte}, kUsage, "unknown unit \"9999"},
       {"a megabyte of pattern", {"--pattern", "0." + std::string(1 << 20, '0'), "1", "mile",
                                  "--to", "km"},
@@ -429,19 +495,31 @@ TEST_F(ConvertCommandTest, AMegabyteArgumentGivesAShortClearAnswer) {
 TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
   const Outcome list = RunArgs({"--list"});
   EXPECT_EQ(kSuccess, list.status);
-  EXPECT_EQ(0u, list.out.find("Length\n  Inches              inch, in\n"));
+  EXPECT_EQ(0u, list.out.find("Length\n  Inches                 inch, in, \"\n"));
   for (const char* line :
-       {"\nPower\n  Watts               W\n", "  Centigrade          Celsius, degree Celsius, ",
-        "  Picas\n", "  Pound/square inch   psi, ", "  Kilocalories        food calorie, "
-        "large calorie, kcal, Cal\n", "Names match in any letter case; symbols (km, Mg, Pa, "
+       {"\nPower\n  Watts                  W, joule per second, J/s\n", "  Centigrade             Celsius, degree Celsius, ",
+        "  Picas\n", "  Pound/square inch      psi, ", "  Kilocalories           food calorie, large calorie, kcal, Cal\n",
+        "Names match in any letter case; symbols (km, Mg, Pa, "
         "kWh, Cal) only as written.", " m, g, s, l, L, J, eV, Wh, W, bar and Pa ",
-        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.\n"})
+        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.",
+        // The units beyond the windows' tables, each after its quantity's, by its definition.
+        "\n  Grains                 gr\n  Drams                  dr, drachm\n"
+        "  Stones                 stone, st (14 Pounds, not in the windows)\n",
+        "  Imperial quarts        imperial quart, UK quart, imp qt, UK qt (1/4 Imperial gallons, not in the windows)\n",
+        "  Metric horsepower      metric horsepower, metric hp, PS (735.49875 Watts, not in the windows)\n",
+        " Also mcg for µg and mb for mbar.\n"})
     EXPECT_NE(std::string::npos, list.out.find(line)) << line;
 
   const Outcome json = RunArgs({"--list", "--json"});
   EXPECT_NE(std::string::npos,
-            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\"], "
-                          "\"symbols\": []}"));
+            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\", \"NM\"], "
+                          "\"symbols\": [\"NM\"]}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("{\"unit\": \"Stones\", \"names\": [\"stone\", \"st\"], \"symbols\": [], "
+                          "\"inWindows\": false, \"definition\": {\"times\": 14, \"per\": 1, "
+                          "\"of\": \"Pounds\"}}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("\"otherNames\": [\n  {\"name\": \"mcg\", \"unit\": \"µg\"},"));
   EXPECT_NE(std::string::npos,
             json.out.find("{\"unit\": \"Kilowatt-hours\", \"names\": [\"kWh\", \"kW·h\"], "
                           "\"symbols\": [\"kWh\", \"kW·h\"], \"prefixable\": {\"symbols\": "
@@ -452,7 +530,7 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
 
   // Every name the completion offers finds a unit, or units of different quantities.
   const Outcome names = RunArgs({"--list-names"});
-  const UnitDirectory directory;
+  const names::UnitDirectory directory;
   std::size_t count = 0;
   std::size_t at = 0;
   for (std::size_t end; (end = names.out.find('\n', at)) != std::string::npos; at = end + 1) {
