@@ -81,6 +81,10 @@ std::optional<Reading> Reader::Read(std::string_view phrase, std::string_view pa
   std::vector<double> values(panel.Size());
   texts[static_cast<std::size_t>(reading.entryBox)] = reading.entry;
   converters::ConvertOnEnter(panel, texts, reading.entryBox, pattern, values);
+  // The box a prefixed unit is typed into is a result like any other.
+  if (source.Prefixed())
+    texts[static_cast<std::size_t>(reading.entryBox)] =
+        numbers::FormatWithPattern(values[static_cast<std::size_t>(reading.entryBox)], pattern);
   for (std::size_t j = 0; j < panel.Size(); ++j)
     reading.boxes.push_back({text::NameFromCaption(panel.units[j].caption), texts[j], values[j],
                              static_cast<int>(j)});
