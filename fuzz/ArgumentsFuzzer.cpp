@@ -16,7 +16,7 @@
 #include "FuzzCheck.h"
 #include "cli/Arguments.h"
 #include "cli/ConvertCommand.h"
-#include "cli/UnitNames.h"
+#include "names/PhraseReader.h"
 #include "text/Captions.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::string_view LastText(std::string_view table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const cli::UnitDirectory directory;
+  static const names::UnitDirectory directory;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> args;
   for (std::size_t start = 0; start <= input.size() && args.size() < 32;) {
@@ -89,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The table's last line and --to that unit print the same text.
   if (request.action == cli::Action::Convert && !request.Batch() && request.to.empty() &&
       !request.json && outcome.status != cli::kUsage) {
-    const std::vector<cli::NamedUnit> units = directory.Find(request.unit).units;
-    if (units.size() != 1) Fail("a unit that converted is found once", Describe(args));
-    const auto& panel = units.front().unit.Panel();
+    const names::Reading reading = names::ReadPhrase(directory, request.phrase);
+    const auto* conversion = std::get_if<names::Conversion>(&reading);
+    if (conversion == nullptr) Fail("a phrase that converted reads as a conversion", Describe(args));
+    if (!conversion->targets.empty()) return 0;  // its own "to"
+    const auto& panel = conversion->source.Panel();
     cli::Request one = request;
     one.to = {text::NameFromCaption(panel.units[panel.Size() - 1].caption)};
     const cli::Outcome single = cli::Execute(one, settings::DisplaySettings{}, directory, "1.0");

@@ -1,7 +1,8 @@
 // quantora-convert - ...: any bytes on standard input, under one of a few command lines
 // (the first byte chooses). Besides not crashing: the output keeps one line (or, with
-// two --to, two) for every line of input, JSON Lines one object a line, and every error
-// is one printable line "quantora-convert: line N: ..." with N a line of the input.
+// two --to, two) for every line of input, tables one blank line apart, JSON Lines one
+// object a line, and every error is one printable line "quantora-convert: line N: ..."
+// with N a line of the input.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -56,7 +57,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const cli::UnitDirectory directory;
+  static const names::UnitDirectory directory;
   if (size == 0) return 0;
   struct CommandLine {
     std::vector<std::string> args;
@@ -67,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       {{"-", "--to", "m", "--to", "hPa"}, 2},
       {{"--json", "-", "--to", "C"}, 1},
       {{"--decimals", "10", "-"}, 0},
+      {{"-", "lb", "to", "kg"}, 1},
   };
   const CommandLine& line = kCommandLines[data[0] % std::size(kCommandLines)];
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -95,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n')) !=
           inputLines * line.linesPerInput)
     Fail("each input line gives its lines of output", Quoted(input) + "\nout " + Quoted(output));
+  // Tables are set apart by one blank line, and hold none themselves.
+  const std::vector<std::string_view> outputLines = Lines(output);
+  if (line.linesPerInput == 0 && !prepared.request.json &&
+      static_cast<std::size_t>(std::count(outputLines.begin(), outputLines.end(), "")) !=
+          (inputLines > 0 ? inputLines - 1 : 0))
+    Fail("a blank line between the outputs of two lines", Quoted(input) + "\nout " + Quoted(output));
   if (!output.empty() && output.back() != '\n') Fail("output ends with a line end", Quoted(input));
   if (prepared.request.json)
     for (const std::string_view object : Lines(output))

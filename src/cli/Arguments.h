@@ -1,6 +1,7 @@
 #pragma once
 // The command line of quantora-convert, read into a request. Nothing is looked up here:
-// whether VALUE is a number and UNIT a unit is decided when the request runs.
+// whether the operands are a conversion is decided when the request runs, by the names
+// library's phrase reader (names/PhraseReader.h).
 
 #include <optional>
 #include <span>
@@ -12,7 +13,7 @@
 namespace cli {
 
 enum class Action {
-  Convert,    // VALUE UNIT, or "-" and values from standard input
+  Convert,    // a phrase such as VALUE UNIT, or "-" and values from standard input
   List,       // --list: quantities, units and their names
   ListNames,  // --list-names [UNIT]: every name a unit answers to, one a line
   Help,
@@ -21,10 +22,11 @@ enum class Action {
 
 struct Request {
   Action action = Action::Convert;
-  std::string value;  // VALUE as given; "-" for values read from standard input
-  // UNIT: the words after VALUE, joined by one blank ("5ft" alone gives "ft"); may be
-  // empty after "-". For --list-names, the unit whose quantity's names are listed.
-  std::string unit;
+  // The operands joined by one blank: the phrase converted ("1 mile", "10 lbs to kg",
+  // "5 ft 3 in"). With "-" first, what follows it: the UNIT of the lines of standard input
+  // that hold a value alone. For --list-names, the unit whose quantity's names are listed.
+  std::string phrase;
+  bool fromInput = false;       // "-": the values come from standard input, one a line
   std::vector<std::string> to;  // each --to UNIT, in order: print only these units' texts
   bool json = false;
   bool unbuffered = false;  // --unbuffered: with "-", write each line's output at once
@@ -39,7 +41,7 @@ struct Request {
   bool userConfig = false;
 
   // Values come from standard input, one a line.
-  bool Batch() const { return action == Action::Convert && value == "-"; }
+  bool Batch() const { return action == Action::Convert && fromInput; }
 };
 
 // What is wrong with a command line, in one line for the user.
@@ -49,15 +51,6 @@ struct UsageError {
 
 // `args` are the arguments after the program's name.
 std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> args);
-
-// A VALUE with its unit written right after it: "5ft" is "5" and "ft", "-40°C" is "-40"
-// and "°C", "1.5e3m" is "1.5e3" and "m". Nothing for a text that is a number whole, or
-// whose number is not followed by a letter.
-struct GluedValue {
-  std::string_view value;
-  std::string_view unit;
-};
-std::optional<GluedValue> SplitGluedValue(std::string_view text);
 
 // The options, as --help lists them, and whether each takes a value.
 struct OptionName {

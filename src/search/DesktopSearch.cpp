@@ -72,7 +72,9 @@ std::vector<const UnitValue*> Chosen(const Reading& reading) {
       if (unit.name == name) return &unit;
     return nullptr;
   };
-  if (const UnitRank* rank = RankOf(panel.quantity, reading.boxes[base].name))
+  if (reading.counterpart)
+    add(&*reading.counterpart, false);
+  else if (const UnitRank* rank = RankOf(panel.quantity, reading.boxes[base].name))
     add(box(rank->counterpart), false);
 
   const auto everyday = [&](int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // A phrase read as a conversion: what the desktop search shows for it and what the
-// program opens for it. The phrase is read by the library quantora-convert reads its
-// arguments with; this file only carries the result in the form both need.
+// program opens for it. The phrase is read and converted by the names library, as
+// quantora-convert reads its arguments; this file only carries the result in the form
+// both need.
 
 #include <cstddef>
 #include <memory>
@@ -37,12 +38,16 @@ struct Reading {
   int sourceBox = -1;
   std::vector<UnitValue> boxes;     // every box of the panel, in index order
   std::optional<UnitValue> target;  // the unit after "to" or "in", when one is named
+  // The unit an extra unit is shown in first ("11 st" in kilograms), as its table says;
+  // none for the windows' units, whose counterparts EverydayUnits.h gives.
+  std::optional<UnitValue> counterpart;
 
   const converters::ConverterPanel& Panel() const { return table->panels[panel]; }
 };
 
 // Reads `phrase` ("5 mi", "3 lb to kg") and converts it, the results rendered through
-// the display pattern `pattern`; nothing when it is not a conversion.
+// the display pattern `pattern`; nothing when it is not a conversion, or one that cannot
+// be made. One reader serves one thread: it keeps its working space between phrases.
 class Reader {
  public:
   Reader();

@@ -15,23 +15,11 @@
 #include <limits>
 #include <system_error>
 
+#include "io/Descriptors.h"
+
 namespace settings {
 
 namespace {
-
-// Writes all of `data` from the descriptor's offset on, going on after short writes and
-// interrupted calls.
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 std::filesystem::path Directory(const std::filesystem::path& file) {
   return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
@@ -186,8 +174,9 @@ int ReplaceWithTemporary(const SaveTarget& target, TemporaryFile& temporary,
   const int fd = temporary.fd;
   temporary.fd = -1;
   if (target.exists) CopyOwnershipAndMode(fd, target.info);
-  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-    const int error = errno;
+  int error = io::WriteAll(fd, text);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0) {
     ::close(fd);
     return fail(error);
   }
@@ -212,8 +201,8 @@ int RewriteInPlace(const std::filesystem::path& target, std::string_view text) {
     error = errno;
   else if (!S_ISREG(info.st_mode))
     error = EACCES;
-  else if (!WriteAll(fd, text) || ::ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
-           ::fsync(fd) != 0)
+  else if ((error = io::WriteAll(fd, text)) == 0 &&
+           (::ftruncate(fd, static_cast<off_t>(text.size())) != 0 || ::fsync(fd) != 0))
     error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;

@@ -1,4 +1,5 @@
-// The command line read into a request, and the command lines refused.
+// The command line read into a request: options anywhere, the operands one phrase, a
+// --to of several words; and the command lines refused.
 
 #include "cli/Arguments.h"
 
@@ -24,20 +25,23 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
       {"value and unit", {"1", "mile"},
        [](const Request& r) {
          EXPECT_EQ(Action::Convert, r.action);
-         EXPECT_EQ("1", r.value);
-         EXPECT_EQ("mile", r.unit);
+         EXPECT_EQ("1 mile", r.phrase);
          EXPECT_FALSE(!r.to.empty() || r.json || r.decimals || r.scientific ||
                       r.trailingZeroes || r.pattern || r.configDir || r.userConfig ||
                       r.unbuffered || r.Batch());
        }},
-      {"a unit of several words", {"1", "nautical", "miles"},
-       [](const Request& r) { EXPECT_EQ("nautical miles", r.unit); }},
+      {"the operands, one phrase", {"10", "lbs", "to", "kg"},
+       [](const Request& r) { EXPECT_EQ("10 lbs to kg", r.phrase); }},
+      {"operands of several words each", {"5 ft", "3 in"},
+       [](const Request& r) { EXPECT_EQ("5 ft 3 in", r.phrase); }},
       {"a negative value is no option", {"-40", "F"},
-       [](const Request& r) { EXPECT_EQ("-40", r.value); }},
-      {"a negative fraction", {"-.5", "m"}, [](const Request& r) { EXPECT_EQ("-.5", r.value); }},
+       [](const Request& r) { EXPECT_EQ("-40 F", r.phrase); }},
+      {"a negative fraction", {"-.5", "m"}, [](const Request& r) { EXPECT_EQ("-.5 m", r.phrase); }},
+      {"a value glued to its unit, as typed", {"-40°C"},
+       [](const Request& r) { EXPECT_EQ("-40°C", r.phrase); }},
       {"options after the operands", {"72", "F", "--to", "C", "--json"},
        [](const Request& r) {
-         EXPECT_EQ("F", r.unit);
+         EXPECT_EQ("72 F", r.phrase);
          EXPECT_EQ(std::vector<std::string>{"C"}, r.to);
          EXPECT_TRUE(r.json);
        }},
@@ -46,6 +50,27 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
          EXPECT_EQ(std::vector<std::string>{"km"}, r.to);
          EXPECT_EQ(3, r.decimals.value_or(-1));
          EXPECT_EQ("/etc", r.configDir.value_or(""));
+         EXPECT_EQ("1 mi", r.phrase);
+       }},
+      {"--to takes the words of a name after it", {"1", "square", "feet", "--to", "square", "meters"},
+       [](const Request& r) {
+         EXPECT_EQ(std::vector<std::string>{"square meters"}, r.to);
+         EXPECT_EQ("1 square feet", r.phrase);
+       }},
+      {"--to's words end at a value", {"--to", "nautical", "miles", "5", "km"},
+       [](const Request& r) {
+         EXPECT_EQ(std::vector<std::string>{"nautical miles"}, r.to);
+         EXPECT_EQ("5 km", r.phrase);
+       }},
+      {"--to's words end at an option and at -", {"--to", "km", "--json", "--to", "ft", "-"},
+       [](const Request& r) {
+         EXPECT_EQ((std::vector<std::string>{"km", "ft"}), r.to);
+         EXPECT_TRUE(r.Batch());
+       }},
+      {"--to= takes its value alone", {"--to=km", "per", "1", "m"},
+       [](const Request& r) {
+         EXPECT_EQ(std::vector<std::string>{"km"}, r.to);
+         EXPECT_EQ("per 1 m", r.phrase);
        }},
       {"display options", {"--decimals", "0", "--scientific", "--no-trailing-zeroes", "1", "m"},
        [](const Request& r) {
@@ -61,53 +86,27 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
        }},
       {"ten decimals", {"--decimals", "10", "1", "m"},
        [](const Request& r) { EXPECT_EQ(10, r.decimals.value_or(-1)); }},
-      {"a pattern of any text", {"--pattern", "0.0##E-", "1", "m"},
+      {"a pattern as the file holds it", {"--pattern", "0.0##E-", "1", "m"},
        [](const Request& r) { EXPECT_EQ("0.0##E-", r.pattern.value_or("")); }},
-      {"an empty pattern", {"--pattern=", "1", "m"},
-       [](const Request& r) { EXPECT_EQ("", r.pattern.value_or("unset")); }},
+      {"a pattern of one digit", {"--pattern=#", "1", "m"},
+       [](const Request& r) { EXPECT_EQ("#", r.pattern.value_or("")); }},
       {"after --, an option-like operand", {"--", "-x", "--json"},
        [](const Request& r) {
-         EXPECT_EQ("-x", r.value);
-         EXPECT_EQ("--json", r.unit);
+         EXPECT_EQ("-x --json", r.phrase);
          EXPECT_FALSE(r.json);
        }},
       {"--to more than once, in order", {"1", "mi", "--to", "km", "--to=ft", "--to", "km"},
        [](const Request& r) { EXPECT_EQ((std::vector<std::string>{"km", "ft", "km"}), r.to); }},
-      {"a value glued to its unit", {"5ft", "--to", "m"},
-       [](const Request& r) {
-         EXPECT_EQ("5", r.value);
-         EXPECT_EQ("ft", r.unit);
-       }},
-      {"a negative value glued to a symbol beyond ASCII", {"-40°C"},
-       [](const Request& r) {
-         EXPECT_EQ("-40", r.value);
-         EXPECT_EQ("°C", r.unit);
-       }},
-      {"an exponent glued to its unit", {"1.5e3m"},
-       [](const Request& r) {
-         EXPECT_EQ("1.5e3", r.value);
-         EXPECT_EQ("m", r.unit);
-       }},
-      {"an exponent marker without digits is the unit's", {"5em"},
-       [](const Request& r) {
-         EXPECT_EQ("5", r.value);
-         EXPECT_EQ("em", r.unit);
-       }},
-      {"a glued value with a unit after it stays whole", {"5ft", "lb"},
-       [](const Request& r) {
-         EXPECT_EQ("5ft", r.value);
-         EXPECT_EQ("lb", r.unit);
-       }},
       {"values from standard input", {"-", "miles", "--to", "km", "--unbuffered"},
        [](const Request& r) {
          EXPECT_TRUE(r.Batch());
-         EXPECT_EQ("miles", r.unit);
+         EXPECT_EQ("miles", r.phrase);
          EXPECT_TRUE(r.unbuffered);
        }},
       {"values and units from standard input", {"-"},
        [](const Request& r) {
          EXPECT_TRUE(r.Batch());
-         EXPECT_EQ("", r.unit);
+         EXPECT_EQ("", r.phrase);
        }},
       {"the user's configuration directory", {"--user-config", "--user-config", "1", "m"},
        [](const Request& r) {
@@ -118,7 +117,7 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
       {"the names of one quantity", {"--list-names", "nautical", "miles"},
        [](const Request& r) {
          EXPECT_EQ(Action::ListNames, r.action);
-         EXPECT_EQ("nautical miles", r.unit);
+         EXPECT_EQ("nautical miles", r.phrase);
        }},
       {"list as JSON", {"--list", "--json"},
        [](const Request& r) {
@@ -144,6 +143,9 @@ TEST(ArgumentsTest, ReadsValueUnitAndOptions) {
 }
 
 TEST(ArgumentsTest, RefusesWhatCannotRunAndSaysWhy) {
+  const char* const kAlone =
+      "--pattern gives the whole display pattern; it cannot be combined with --decimals, "
+      "--scientific or --no-trailing-zeroes";
   struct Case {
     const char* name;
     std::vector<std::string_view> args;
@@ -151,8 +153,6 @@ TEST(ArgumentsTest, RefusesWhatCannotRunAndSaysWhy) {
   };
   const Case cases[] = {
       {"nothing", {}, "missing VALUE and UNIT; usage: quantora-convert [OPTION]... VALUE UNIT"},
-      {"no unit", {"12"}, "missing UNIT after the value \"12\""},
-      {"no unit after a decimal comma", {"1,5"}, "missing UNIT after the value \"1,5\""},
       {"unknown option", {"--colour", "1", "m"},
        "unknown option \"--colour\"; quantora-convert --help lists them"},
       {"unknown short option", {"-x", "1", "m"},
@@ -167,9 +167,17 @@ TEST(ArgumentsTest, RefusesWhatCannotRunAndSaysWhy) {
        "--decimals takes a whole number from 0 to 10, not \"2.5\""},
       {"signed decimals", {"--decimals", "+2", "1", "m"},
        "--decimals takes a whole number from 0 to 10, not \"+2\""},
-      {"pattern and decimals", {"--pattern", "0.0", "--decimals", "2", "1", "m"},
-       "--pattern gives the whole display pattern; it cannot be combined with --decimals, "
-       "--scientific or --no-trailing-zeroes"},
+      {"pattern and decimals", {"--pattern", "0.0", "--decimals", "2", "1", "m"}, kAlone},
+      {"pattern and scientific", {"--scientific", "--pattern=0.0", "1", "m"}, kAlone},
+      {"pattern and plain numbers", {"--no-scientific", "--pattern=0.0", "1", "m"}, kAlone},
+      {"pattern and no trailing zeroes", {"--pattern=0.0", "--no-trailing-zeroes", "1", "m"}, kAlone},
+      {"pattern and trailing zeroes", {"--pattern=0.0", "--trailing-zeroes", "1", "m"}, kAlone},
+      {"a pattern that shows no digit", {"--pattern", "abc", "1", "m"},
+       "--pattern \"abc\" shows no digit; give one of 0 and # for the digits, as in 0.0##E-"},
+      {"an empty pattern", {"--pattern=", "1", "m"},
+       "--pattern \"\" shows no digit; give one of 0 and # for the digits, as in 0.0##E-"},
+      {"a pattern of marks alone", {"--pattern=.E-", "1", "m"},
+       "--pattern \".E-\" shows no digit; give one of 0 and # for the digits, as in 0.0##E-"},
       {"an empty --to", {"--to", " ", "1", "m"}, "--to needs a unit"},
       {"an empty --config-dir", {"--config-dir=", "1", "m"}, "--config-dir needs a directory"},
       {"an empty second --to", {"--to", "km", "--to=", "1", "m"}, "--to needs a unit"},

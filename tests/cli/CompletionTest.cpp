@@ -109,7 +109,7 @@ TEST(CompletionTest, CompletesUnitsWordByWord) {
       {{"1", "nautical", "m"}, {"Miles"}},
       {{"1", "kilowatt-"}, {"Kilowatt-hours"}},
       {{"1", "kw"}, {"kW", "kWh", "kW·h"}},
-      {{"1", "gal", "("}, {"\\(US\\)"}},
+      {{"1", "gal", "("}, {"\\(US\\)", "\\(UK\\)"}},
       {{"1", "km", "p"}, {"per"}},
       {{"1", "km", ""}, {"--to", "per"}},  // a whole name, which may go on
       {{"1", "nmi", ""}, {"--to"}},

@@ -120,25 +120,32 @@ TEST_F(ConvertCommandTest, APrefixedUnitConvertsFromItsSIUnitsBox) {
   const Outcome hPa = RunArgs({"5", "hPa"});
   EXPECT_EQ(kSuccess, hPa.status) << hPa.error;
   EXPECT_EQ(0u, hPa.out.find("Pressure, from 5 hPa:\n")) << hPa.out;
-  EXPECT_NE(std::string::npos, hPa.out.find("\n  Pascals              500\n")) << hPa.out;
-  const std::string pascals = RunArgs({"500", "Pa"}).out;
+  // The pascals' box is a result, and takes the display pattern.
+  constexpr std::string_view kTyped = "\n  Pascals              500\n";
+  constexpr std::string_view kResult = "\n  Pascals              500.00000\n";
+  EXPECT_NE(std::string::npos, hPa.out.find(kResult)) << hPa.out;
+  std::string pascals = RunArgs({"500", "Pa"}).out;
+  ASSERT_NE(std::string::npos, pascals.find(kTyped)) << pascals;
+  pascals.replace(pascals.find(kTyped), kTyped.size(), kResult);
   EXPECT_EQ(pascals.substr(pascals.find('\n')), hPa.out.substr(hPa.out.find('\n')))
-      << "every box as for 500 pascals";
+      << "every other box as for 500 pascals";
 
   struct Case {
     std::vector<std::string> args;
     const char* printed;
   };
   const Case cases[] = {
-      {{"1", "kJ", "--to", "J"}, "1000\n"},  // the source box's own text
+      {{"1", "kJ", "--to", "J"}, "1000.00000\n"},  // the source's box, a result
       {{"1", "MW", "--to", "hp"}, "1341.02209\n"},
       {{"1", "Mm", "--to", "km"}, "1000.00000\n"},
       {{"1", "Mg", "--to", "kg"}, "1000.00000\n"},
       {{"1", "mg", "--to", "g"}, "0.00100\n"},
       {{"250", "ml", "--to", "cl"}, "25.00000\n"},
-      // The box typed into shows the value typed there, as the table does.
-      {{"1", "Wh", "--to", "kWh"}, "0.001\n"},
-      {{"5", "hPa", "--to", "Pa"}, "500\n"},
+      // The box typed into is a result, as in the table.
+      {{"1", "Wh", "--to", "kWh"}, "0.00100\n"},
+      {{"5", "hPa", "--to", "Pa"}, "500.00000\n"},
+      {{"--decimals", "2", "1", "kJ", "--to", "J"}, "1000.00\n"},
+      {{"--scientific", "1", "\u00B5s", "--to", "s"}, "1.00000E-6\n"},
       {{"1", "kWh", "--to", "Wh"}, "1000.00000\n"},
       {{"1", "MeV", "--to", "keV"}, "1000.00000\n"},
       {{"1", "atm", "--to", "hPa", "--to", "mbar"}, "1013.25000\n1013.25000\n"},
@@ -158,7 +165,7 @@ TEST_F(ConvertCommandTest, APrefixedUnitConvertsFromItsSIUnitsBox) {
   EXPECT_EQ(
       "{\"quantity\": \"Energy\", \"unit\": \"MWh\", \"input\": \"2\", \"results\": [\n"
       "  {\"unit\": \"kJ\", \"text\": \"7200000.00000\", \"value\": 7200000},\n"
-      "  {\"unit\": \"Kilowatt-hours\", \"text\": \"2000\", \"value\": 2000}\n"
+      "  {\"unit\": \"Kilowatt-hours\", \"text\": \"2000.00000\", \"value\": 2000}\n"
       "]}\n",
       RunArgs({"--json", "2", "MWh", "--to", "kJ", "--to", "kWh"}).out);
 
@@ -238,7 +245,6 @@ TEST_F(ConvertCommandTest, DisplayOptionsBuildThePatternAsTheSettingsWindowDoes)
       {"scientific", {"--scientific"}, "km", "1.60934E0\n"},
       {"scientific, small", {"--scientific", "--decimals", "2"}, "AU", "1.08E-8\n"},
       {"a pattern as the file holds it", {"--pattern", "0.0##E-"}, "ft", "5.28E3\n"},
-      {"an empty pattern", {"--pattern="}, "km", "2\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,8 +319,8 @@ TEST_F(ConvertCommandTest, RefusesAValueThatIsNotWhollyANumber) {
   const Case cases[] = {
       {"abc", "\"abc\" is not a number"},
       {"1,5", "\"1,5\" is not a number (the decimal mark is \".\")"},
-      {"", "\"\" is not a number"},
-      {"  ", "\"  \" is not a number"},
+      {"", "missing VALUE before the unit \"m\""},
+      {"  ", "missing VALUE before the unit \"m\""},
       {"12abc", "\"12abc\" is not a number"},
       {"1e", "\"1e\" is not a number"},
       {"Overflow", "\"Overflow\" is not a number"},
@@ -409,7 +415,9 @@ TEST_F(ConvertCommandTest, AMegabyteArgumentGivesAShortClearAnswer) {
       {"a megabyte of digits", {megabyte, "m"}, kUsage, "\"99999999"},
       {"a megabyte of fraction", {"0." + std::string(1 << 20, '0') + "1", "m", "--to", "km"},
        kSuccess, "0.00000\n"},
-      {"a megabyte of unit", {"1", megabyte}, kUsage, "unknown unit \"9999"},
+      {"a megabyte of unit", {"1", std::string(1 << 20, 'x')}, kUsage, "unknown unit \"xxxx"},
+      {"a megabyte of number after a value", {"1", megabyte}, kUsage,
+       "missing UNIT after the value \"1\""},
       {"a megabyte of --to", {"1", "m", "--to", megabyte}, kUsage, "unknown unit \"9999"},
       {"a megabyte of pattern", {"--pattern", "0." + std::string(1 << 20, '0'), "1", "mile",
                                  "--to", "km"},
@@ -429,19 +437,31 @@ TEST_F(ConvertCommandTest, AMegabyteArgumentGivesAShortClearAnswer) {
 TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
   const Outcome list = RunArgs({"--list"});
   EXPECT_EQ(kSuccess, list.status);
-  EXPECT_EQ(0u, list.out.find("Length\n  Inches              inch, in\n"));
+  EXPECT_EQ(0u, list.out.find("Length\n  Inches                 inch, in, \"\n"));
   for (const char* line :
-       {"\nPower\n  Watts               W\n", "  Centigrade          Celsius, degree Celsius, ",
-        "  Picas\n", "  Pound/square inch   psi, ", "  Kilocalories        food calorie, "
-        "large calorie, kcal, Cal\n", "Names match in any letter case; symbols (km, Mg, Pa, "
+       {"\nPower\n  Watts                  W, joule per second, J/s\n", "  Centigrade             Celsius, degree Celsius, ",
+        "  Picas\n", "  Pound/square inch      psi, ", "  Kilocalories           food calorie, large calorie, kcal, Cal\n",
+        "Names match in any letter case; symbols (km, Mg, Pa, "
         "kWh, Cal) only as written.", " m, g, s, l, L, J, eV, Wh, W, bar and Pa ",
-        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.\n"})
+        " Y yotta, Z zetta,", " T tera, G giga,", " µ or u micro, ", " a atto, z zepto, y yocto.",
+        // The units beyond the windows' tables, each after its quantity's, by its definition.
+        "\n  Grains                 gr\n  Drams                  dr, drachm\n"
+        "  Stones                 stone, st (14 Pounds, not in the windows)\n",
+        "  Imperial quarts        imperial quart, UK quart, imp qt, UK qt (1/4 Imperial gallons, not in the windows)\n",
+        "  Metric horsepower      metric horsepower, metric hp, PS (735.49875 Watts, not in the windows)\n",
+        " Also mcg for µg and mb for mbar.\n"})
     EXPECT_NE(std::string::npos, list.out.find(line)) << line;
 
   const Outcome json = RunArgs({"--list", "--json"});
   EXPECT_NE(std::string::npos,
-            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\"], "
-                          "\"symbols\": []}"));
+            json.out.find("{\"unit\": \"Nautical Miles\", \"names\": [\"nmi\", \"NM\"], "
+                          "\"symbols\": [\"NM\"]}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("{\"unit\": \"Stones\", \"names\": [\"stone\", \"st\"], \"symbols\": [], "
+                          "\"inWindows\": false, \"definition\": {\"times\": 14, \"per\": 1, "
+                          "\"of\": \"Pounds\"}}"));
+  EXPECT_NE(std::string::npos,
+            json.out.find("\"otherNames\": [\n  {\"name\": \"mcg\", \"unit\": \"µg\"},"));
   EXPECT_NE(std::string::npos,
             json.out.find("{\"unit\": \"Kilowatt-hours\", \"names\": [\"kWh\", \"kW·h\"], "
                           "\"symbols\": [\"kWh\", \"kW·h\"], \"prefixable\": {\"symbols\": "
@@ -452,7 +472,7 @@ TEST_F(ConvertCommandTest, ListsEveryUnitAndNameThatFindsIt) {
 
   // Every name the completion offers finds a unit, or units of different quantities.
   const Outcome names = RunArgs({"--list-names"});
-  const UnitDirectory directory;
+  const names::UnitDirectory directory;
   std::size_t count = 0;
   std::size_t at = 0;
   for (std::size_t end; (end = names.out.find('\n', at)) != std::string::npos; at = end + 1) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "cli/RunProgram.h"
-#include "cli/UnitNames.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "settings/DisplaySettings.h"

@@ -78,6 +78,21 @@ TEST(DesktopSearch, AQueryShowsTheUnitAskedForThenTheCounterpartThenEverydayUnit
         {"8046.72000 Meters", "5 Miles"}}},
       {"zero reads at a glance", "0 F",
        {{"-17.77778 Centigrade", "0 Fahrenheit"}, {"255.37222 Kelvin", "0 Fahrenheit"}}},
+      {"a compound value: its parts added up, the box it is typed into is a result too",
+       "5 ft 3 in",
+       {{"160.02000 Centimeters", "5 Feet 3 Inches"},
+        {"63.00000 Inches", "5 Feet 3 Inches"},
+        {"5.25000 Feet", "5 Feet 3 Inches"},
+        {"1.75000 Yards", "5 Feet 3 Inches"}}},
+      {"a unit beyond the windows' tables, in the counterpart its table names first", "11 st",
+       {{"69.85322 Kilograms", "11 Stones"},
+        {"69853.22467 Grams", "11 Stones"},
+        {"2464.00000 Ounces", "11 Stones"},
+        {"154.00000 Pounds", "11 Stones"}}},
+      {"\"in\" as \"to\", a plural, several words", "1 square feet in square meters",
+       {{"0.09290 Square meters", "1 Square feet"},
+        {"144.00000 Square inches", "1 Square feet"},
+        {"929.03040 Square centimeters", "1 Square feet"}}},
       {"beyond the range of numbers there is nothing to show, not Overflow", "1e308 pc to in",
        {}},
   };
@@ -117,6 +132,8 @@ TEST(DesktopSearch, WhatIsNotAConversionGivesNothing) {
       {"a C1 control", "5 mi\xc2\x9b"},
       {"a value beyond the range of numbers", "1e999 mi"},
       {"two quantities", "5 mi to kg"},
+      {"a name of units of two quantities", "1 pt"},
+      {"a compound value of two quantities", "5 ft 3 kg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

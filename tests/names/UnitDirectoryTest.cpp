@@ -1,8 +1,9 @@
 // Units found by the names people type: captions in any case and spacing, singulars,
-// symbols in their letter case, SI prefixes; a name two quantities share; names that
-// match nothing, or only in another letter case.
+// symbols in their letter case, SI prefixes, the extra units; a name two quantities
+// share; names that match nothing, or only in another letter case, and what is offered
+// for them.
 
-#include "cli/UnitNames.h"
+#include "names/UnitDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,35 +18,38 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/SIPrefixes.h"
+#include "names/NameKeys.h"
 #include "text/Captions.h"
 
-namespace cli {
+namespace names {
 namespace {
 
 using text::NameFromCaption;
 
-// "Length: Meters", "Length: Meters x 10^6"
-std::string Describe(const NamedUnit& unit) {
+// "Length: Meters", "Length: Meters x 10^6", "Mass: Stones, of Pounds"
+std::string Describe(const Unit& unit) {
   std::string text =
-      std::string(unit.unit.Quantity()) + ": " + NameFromCaption(unit.unit.Rule().caption);
-  if (unit.power != 0) text += " x 10^" + std::to_string(unit.power);
+      std::string(unit.Quantity()) + ": " + NameFromCaption(unit.Box().Rule().caption);
+  if (unit.GetKind() == Unit::Kind::Prefixed) text += " x 10^" + std::to_string(unit.Data().power);
+  if (unit.GetKind() == Unit::Kind::Extra) text = std::string(unit.Quantity()) + ": " +
+                                                  std::string(unit.Name()) + ", of " + text.substr(text.find(": ") + 2);
   return text;
 }
 
 std::string Describe(const Lookup& found) {
   std::string text;
-  for (const NamedUnit& unit : found.units) {
+  for (const Unit& unit : found.units) {
     if (!text.empty()) text += " | ";
     text += Describe(unit);
   }
   if (!found.otherCase.empty()) {
     text = "refused, did you mean";
-    for (const NameSuggestion& name : found.otherCase) text += " " + name.name;
+    for (const Suggestion& name : found.otherCase) text += " " + name.name;
   }
   return text.empty() ? "nothing" : text;
 }
 
-TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
+TEST(UnitDirectoryTest, FindsAUnitByTheNamesPeopleType) {
   struct Case {
     const char* kind;
     const char* name;
@@ -183,6 +187,31 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
       {"angstrom sign", "\u212B", "Length: Angstroms"},
       {"capital A with ring", "\u00C5NGSTR\u00D6MS", "Length: Angstroms"},
       {"middle dot", "kW\u00B7h", "Energy: Kilowatt-hours"},
+      // The units and names beyond the windows' tables.
+      {"stone", "stone", "Mass: Stones, of Pounds"},
+      {"st", "st", "Mass: Stones, of Pounds"},
+      {"the plural of a caption of its own", "stones", "Mass: Stones, of Pounds"},
+      {"tsp", "tsp", "Volume: US teaspoons, of Fluid Ounces"},
+      {"tablespoon", "TABLESPOON", "Volume: US tablespoons, of Fluid Ounces"},
+      {"UK gallon", "UK gallon", "Volume: Imperial gallons, of Liters"},
+      {"gal (UK)", "gal (UK)", "Volume: Imperial gallons, of Liters"},
+      {"a unit of a unit of its own", "imperial pints", "Volume: Imperial pints, of Liters"},
+      {"carat", "ct", "Mass: Metric carats, of Milligrams"},
+      {"barrel", "bbl", "Volume: Oil barrels, of Gallons"},
+      {"PS", "PS", "Power: Metric horsepower, of Watts"},
+      {"ps is still the picosecond", "ps", "Time: Seconds x 10^-12"},
+      {"therm", "therms", "Energy: US therms, of Joules"},
+      {"mcg", "mcg", "Mass: Grams x 10^-6"},
+      {"mb", "mb", "Pressure: Bars x 10^-3"},
+      {"kg/cm²", "kg/cm\u00B2", "Pressure: Kilopond/square cm"},
+      {"NM", "NM", "Length: Nautical Miles"},
+      {"nm is still the nanometre", "nm", "Length: Meters x 10^-9"},
+      {"N/m²", "N/m\u00B2", "Pressure: Pascals"},
+      {"J/s", "J/s", "Power: Watts"},
+      {"the foot mark", "'", "Length: Feet"},
+      {"the inch mark", "\"", "Length: Inches"},
+      {"the prime", "\u2032", "Length: Feet"},
+      {"the double prime", "\u2033", "Length: Inches"},
       // Names that units of two quantities share.
       {"pt", "pt", "Length: Points | Volume: Fluid Pints"},
       // The plural rule stops short of three letters: these are no plurals of symbols.
@@ -197,23 +226,37 @@ TEST(UnitNamesTest, FindsAUnitByTheNamesPeopleType) {
   }
 }
 
-// Every name each unit answers to, as spelled, and whether it is matched in its case.
+// Every name each unit answers to, as its table or the extra units' table spells it, and
+// whether it is matched in its case.
 struct Spelling {
-  NamedUnit unit;
+  Unit unit;
   std::string name;
   bool exactCase;
 };
 
 std::vector<Spelling> EveryName(const UnitDirectory& directory) {
   std::vector<Spelling> names;
-  for (const UnitRef& unit : directory.Units()) {
-    const converters::UnitRule& rule = unit.Rule();
-    names.push_back({{unit}, std::string(rule.caption), false});
-    names.push_back({{unit}, NameFromCaption(rule.caption), false});
-    for (const std::string_view name : SplitList(rule.names))
-      names.push_back({{unit}, std::string(name), false});
-    for (const std::string_view symbol : SplitList(rule.symbols))
-      names.push_back({{unit}, std::string(symbol), true});
+  const auto add = [&](const Unit& unit, std::string_view words, std::string_view symbols) {
+    for (const std::string_view name : SplitList(words)) names.push_back({unit, std::string(name), false});
+    for (const std::string_view symbol : SplitList(symbols))
+      names.push_back({unit, std::string(symbol), true});
+  };
+  for (const UnitData& data : directory.Units()) {
+    const Unit unit(&data);
+    if (data.kind == Unit::Kind::Extra) {
+      names.push_back({unit, std::string(data.extra->name), false});
+      add(unit, data.extra->names, data.extra->symbols);
+      continue;
+    }
+    const converters::UnitRule& rule = data.box.Rule();
+    names.push_back({unit, std::string(rule.caption), false});
+    names.push_back({unit, NameFromCaption(rule.caption), false});
+    add(unit, rule.names, rule.symbols);
+  }
+  for (const ExtraName& extra : ExtraNames()) {
+    const std::vector<Unit> of = directory.Find(extra.of).units;
+    EXPECT_EQ(1u, of.size()) << "the unit of " << extra.symbols << extra.names;
+    if (of.size() == 1) add(of.front(), extra.names, extra.symbols);
   }
   return names;
 }
@@ -237,8 +280,9 @@ std::vector<std::string> CaseVariants(const std::string& name) {
 
 // A check over the tables themselves: whatever names are added, each unit answers to its
 // caption as the window shows it and as the program prints it, and to every name and
-// symbol listed beside its rules; no name points at two units of one quantity.
-TEST(UnitNamesTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
+// symbol listed beside its rules or in the extra units' tables; no name points at two
+// units of one quantity.
+TEST(UnitDirectoryTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
   const UnitDirectory directory;
   std::size_t units = 0;
   for (const converters::ConverterWindowTable* table : converters::AllConverterTables()) {
@@ -247,30 +291,30 @@ TEST(UnitNamesTest, EveryUnitAnswersToItsCaptionAndItsListedNames) {
       units += panel.Size();
     }
   }
-  EXPECT_EQ(units, directory.Units().size());
+  EXPECT_EQ(units + ExtraUnits().size(), directory.Units().size()) << "every extra unit found its unit";
 
   for (const Spelling& spelling : EveryName(directory)) {
-    SCOPED_TRACE(std::string(spelling.unit.unit.Quantity()) + " " +
-                 NameFromCaption(spelling.unit.unit.Rule().caption) + ": \"" + spelling.name + "\"");
+    SCOPED_TRACE(Describe(spelling.unit) + ": \"" + spelling.name + "\"");
     const Lookup found = directory.Find(spelling.name);
     ASSERT_FALSE(found.units.empty()) << Describe(found);
     EXPECT_NE(std::find(found.units.begin(), found.units.end(), spelling.unit), found.units.end())
         << Describe(found);
     for (std::size_t a = 0; a < found.units.size(); ++a)
       for (std::size_t b = a + 1; b < found.units.size(); ++b)
-        EXPECT_FALSE(found.units[a].unit.SamePanel(found.units[b].unit)) << Describe(found);
+        EXPECT_FALSE(found.units[a].SamePanel(found.units[b])) << Describe(found);
   }
 }
 
 // Every SI prefix on every prefixable unit, by symbol (with "u" for "µ") and spelled out,
 // finds that unit times its power of ten, or the box of the panel that holds it already;
 // and those boxes are what the prefix says they are, by their rules.
-TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
+TEST(UnitDirectoryTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
   const UnitDirectory directory;
   std::size_t prefixable = 0;
-  for (const UnitRef& unit : directory.Units()) {
-    const converters::PrefixableUnit& base = unit.Rule().prefixable;
-    if (base.symbols.empty()) continue;
+  for (const UnitData& data : directory.Units()) {
+    const Unit unit(&data);
+    const converters::PrefixableUnit& base = unit.Box().Rule().prefixable;
+    if (!unit.InWindows() || base.symbols.empty()) continue;
     ++prefixable;
     const std::vector<std::string_view> symbols = SplitList(base.symbols);
     const std::vector<std::string_view> words = SplitList(base.names);
@@ -284,19 +328,25 @@ TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
         names.push_back(std::string(prefix.name) + std::string(word));
       const int power = prefix.power - base.power;
       for (const std::string& name : names) {
-        SCOPED_TRACE(NameFromCaption(unit.Rule().caption) + ": \"" + name + "\"");
+        SCOPED_TRACE(std::string(unit.Name()) + ": \"" + name + "\"");
         const Lookup found = directory.Find(name);
         ASSERT_EQ(1u, found.units.size()) << Describe(found);
-        const NamedUnit& named = found.units.front();
-        ASSERT_TRUE(named.unit.SamePanel(unit)) << Describe(found);
-        if (named.unit == unit) {
-          EXPECT_EQ(power, named.power);
-          EXPECT_EQ(power != 0, named.Prefixed());
+        const Unit& named = found.units.front();
+        ASSERT_TRUE(named.SamePanel(unit)) << Describe(found);
+        if (named.Box() == unit.Box()) {
+          EXPECT_EQ(power == 0, named == unit);
+          if (power != 0) {
+            EXPECT_EQ(Unit::Kind::Prefixed, named.GetKind());
+            EXPECT_EQ(power, named.Data().power);
+            // By the exact power of ten, dividing for a negative power.
+            EXPECT_EQ(power > 0 ? std::pow(10.0, power) : 1 / std::pow(10.0, -power),
+                      named.ToBox(1));
+          }
         } else {
           // A box of its own: 1 of it is 10^power of the prefixable unit.
-          EXPECT_EQ(0, named.power);
-          const double inBox = named.unit.Rule().rules.toHub(1);
-          const double inBase = unit.Rule().rules.toHub(std::pow(10.0, power));
+          EXPECT_TRUE(named.InWindows());
+          const double inBox = named.Box().Rule().rules.toHub(1);
+          const double inBase = unit.Box().Rule().rules.toHub(std::pow(10.0, power));
           EXPECT_NEAR(1, inBox / inBase, 1e-9) << Describe(named);
         }
       }
@@ -311,14 +361,15 @@ TEST(UnitNamesTest, EverySIPrefixCombinesWithEveryPrefixableUnit) {
 // case, a name finds its own unit, or another unit only where it is exactly that unit's
 // symbol ("mm" is not "Mm" in another case, but a symbol of its own), or nothing; a name
 // two quantities share finds both, and --to decides.
-TEST(UnitNamesTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
+TEST(UnitDirectoryTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
   const UnitDirectory directory;
   std::vector<Spelling> names = EveryName(directory);
-  for (const UnitRef& unit : directory.Units()) {
-    const converters::PrefixableUnit& base = unit.Rule().prefixable;
+  for (const UnitData& data : directory.Units()) {
+    if (data.kind != Unit::Kind::Box) continue;
+    const converters::PrefixableUnit& base = data.box.Rule().prefixable;
     for (const converters::SIPrefix& prefix : converters::kSIPrefixes) {
       const auto add = [&](std::string name, bool exactCase) {
-        const std::vector<NamedUnit> found = directory.Find(name).units;
+        const std::vector<Unit> found = directory.Find(name).units;
         ASSERT_EQ(1u, found.size()) << name;
         names.push_back({found.front(), std::move(name), exactCase});
       };
@@ -328,7 +379,7 @@ TEST(UnitNamesTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
         add(std::string(prefix.name) + std::string(word), false);
     }
   }
-  std::map<std::string, std::vector<NamedUnit>> symbols;  // by the case-kept key
+  std::map<std::string, std::vector<Unit>> symbols;  // by the case-kept key
   for (const Spelling& s : names)
     if (s.exactCase) symbols[NameKey(s.name, true)].push_back(s.unit);
 
@@ -337,13 +388,13 @@ TEST(UnitNamesTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
     for (const std::string& variant : CaseVariants(spelling.name)) {
       SCOPED_TRACE(Describe(spelling.unit) + ": \"" + spelling.name + "\" as \"" + variant + "\"");
       ++variants;
-      const std::vector<NamedUnit>& written = symbols[NameKey(variant, true)];
-      const std::vector<NamedUnit> found = directory.Find(variant).units;
+      const std::vector<Unit>& written = symbols[NameKey(variant, true)];
+      const std::vector<Unit> found = directory.Find(variant).units;
       const bool own = std::find(found.begin(), found.end(), spelling.unit) != found.end();
-      for (const NamedUnit& unit : found) {
+      for (const Unit& unit : found) {
         if (unit == spelling.unit) continue;
         // Beside its own unit, one of another quantity: --to decides, or nothing converts.
-        if (own && !unit.unit.SamePanel(spelling.unit.unit)) continue;
+        if (own && !unit.SamePanel(spelling.unit)) continue;
         EXPECT_NE(std::find(written.begin(), written.end(), unit), written.end())
             << "gives " << Describe(unit);
       }
@@ -352,7 +403,7 @@ TEST(UnitNamesTest, NoNameInAnyLetterCaseGivesAnotherUnit) {
   EXPECT_GT(variants, 1000u);
 }
 
-TEST(UnitNamesTest, ANameThatMatchesNothingSuggestsTheClosest) {
+TEST(UnitDirectoryTest, ANameThatMatchesNothingSuggestsTheClosest) {
   struct Case {
     const char* kind;
     const char* name;
@@ -374,20 +425,59 @@ TEST(UnitNamesTest, ANameThatMatchesNothingSuggestsTheClosest) {
     const Lookup found = directory.Find(c.name);
     EXPECT_TRUE(found.units.empty());
     EXPECT_TRUE(found.otherCase.empty());
-    const std::vector<NameSuggestion> close = directory.Closest(c.name, 4);
+    const std::vector<Suggestion> close = directory.Suggest(c.name, 4);
     EXPECT_LE(close.size(), 4u);
     EXPECT_EQ(c.first, close.empty() ? "" : close.front().name);
   }
 }
 
-TEST(UnitNamesTest, AllNamesListsEachNameOnceAndOnlyAQuantitysWhenAsked) {
+// What is offered, in order: the units of the quantity the name belongs with first (or
+// those alone after --to), a table's or an extra unit's name before a prefixed one, and
+// a prefixed one only a slip from what was typed; the closer names first, one a unit.
+TEST(UnitDirectoryTest, SuggestionsComeFromTheQuantityFirstThenTheTablesThenThePrefixes) {
+  struct Case {
+    const char* kind;
+    const char* name;
+    const char* quantity;  // a unit of the quantity to look in first, "" for none
+    bool only;
+    const char* offered;  // the names offered, in order
+  };
+  const Case cases[] = {
+      {"the closest of every quantity", "k", "", false, "K km kg kn"},
+      {"only the quantity of the unit", "k", "mile", true, "km m"},
+      {"the quantity first", "pnt", "L", false, "pt pt"},
+      {"a table's name before a closer prefixed one", "hectometr", "", false,
+       "femtometer hectometer"},
+      {"a prefixed word a slip away", "kilojoul", "", false, "kilojoule"},
+      {"a prefixed word two slips away", "kilajoul", "", false, ""},
+      {"a prefixed symbol a slip away as typed", "hPaa", "", false, "hPa"},
+      {"four letters, one slip", "hpur", "", false, "Hours"},
+      {"four letters, two slips", "hpux", "", false, ""},
+      {"five letters, two slips", "acrxx", "", false, "Acres"},
+      {"a mark is no help", "k", "in", true, "km m"},
+  };
+  const UnitDirectory directory;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + ": \"" + c.name + "\"");
+    SuggestFrom from;
+    if (*c.quantity != '\0') from = {directory.Find(c.quantity).units.front(), c.only};
+    std::string offered;
+    for (const Suggestion& suggestion : directory.Suggest(c.name, 4, from))
+      offered += (offered.empty() ? "" : " ") + suggestion.name;
+    EXPECT_EQ(c.offered, offered);
+  }
+  const Suggestion pint = directory.Suggest("pnt", 1, {directory.Find("L").units.front()}).front();
+  EXPECT_EQ("Volume", pint.unit.Quantity());
+}
+
+TEST(UnitDirectoryTest, AllNamesListsEachNameOnceAndOnlyAQuantitysWhenAsked) {
   const UnitDirectory directory;
   const std::vector<std::string> all = directory.AllNames();
   EXPECT_EQ(all.size(), std::set<std::string>(all.begin(), all.end()).size());
   for (const char* name : {"Inches", "Kilowatt-hours", "°C", "kWh", "hPa", "kilojoule", "µs"})
     EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name;
 
-  const std::vector<NamedUnit> mile = directory.Find("mile").units;
+  const std::vector<Unit> mile = directory.Find("mile").units;
   const std::vector<std::string> lengths = directory.AllNames(mile);
   EXPECT_NE(std::find(lengths.begin(), lengths.end(), "Kilometers"), lengths.end());
   EXPECT_NE(std::find(lengths.begin(), lengths.end(), "Mm"), lengths.end());
@@ -398,15 +488,15 @@ TEST(UnitNamesTest, AllNamesListsEachNameOnceAndOnlyAQuantitysWhenAsked) {
 
 // A guard against a lookup that hangs on a huge name; how fast lookups are is measured in
 // bench/UnitNamesBench.cpp.
-TEST(UnitNamesTest, AMegabyteNameMatchesNothing) {
+TEST(UnitDirectoryTest, AMegabyteNameMatchesNothing) {
   const UnitDirectory directory;
   const std::string name(1 << 20, 'm');
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(directory.Find(name).units.empty());
-  EXPECT_TRUE(directory.Closest(name, 4).empty());
-  EXPECT_TRUE(directory.Closest("kilometer" + std::string(1 << 20, ' ') + "s", 4).size() <= 4);
+  EXPECT_TRUE(directory.Suggest(name, 4).empty());
+  EXPECT_TRUE(directory.Suggest("kilometer" + std::string(1 << 20, ' ') + "s", 4).size() <= 4);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace names
