@@ -13,8 +13,10 @@ std::string VersionText(std::string_view version) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-std::string HelpText() {
-  return R"(Usage: quantora-convert [OPTION]... VALUE UNIT
+namespace {
+
+// The help, with the most decimal places a setting allows where it says @PLACES@.
+constexpr std::string_view kHelp = R"(Usage: quantora-convert [OPTION]... VALUE UNIT
        quantora-convert [OPTION]... VALUE UNIT to|in UNIT
        quantora-convert [OPTION]... - [UNIT]
        quantora-convert --list [--json] | --list-names [UNIT] | -h, --help | -V, --version
@@ -24,8 +26,7 @@ windows do, and prints the text each unit's box shows.
   --to UNIT             print only the text of UNIT, a unit of the same quantity; give
                         it more than once for several, one a line in the order given
   --json                print the quantity, the unit, the input and the results as JSON
-  --decimals N          show N decimal places, 0 to )" +
-         std::to_string(settings::kMaxDecimalPlaces) + R"(
+  --decimals N          show N decimal places, 0 to @PLACES@
   --scientific          show scientific notation
   --no-scientific       show plain numbers
   --no-trailing-zeroes  drop trailing zeroes past the first decimal
@@ -76,6 +77,14 @@ cannot be used, or the input could not be read or the output written; 2 the comm
 line is wrong (an unknown unit, a VALUE that is not a number, a bad option). With "-",
 the worst status of any line.
 )";
+
+}  // namespace
+
+std::string HelpText() {
+  std::string help(kHelp);
+  constexpr std::string_view kPlaces = "@PLACES@";
+  help.replace(help.find(kPlaces), kPlaces.size(), std::to_string(settings::kMaxDecimalPlaces));
+  return help;
 }
 
 }  // namespace cli

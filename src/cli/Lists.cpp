@@ -118,13 +118,13 @@ std::string RenderList(const names::UnitDirectory& directory) {
   for (const UnitData& unit : units) width = std::max(width, unit.name.size());
   std::string out;
   // Panel by panel: the boxes, then the extra units of the panel.
-  for (std::size_t first = 0; first < units.size(); ++first) {
-    if (units[first].kind != UnitData::Kind::Box || units[first].box.index != 0) continue;
+  for (const UnitData& first : units) {
+    if (first.kind != UnitData::Kind::Box || first.box.index != 0) continue;
     if (!out.empty()) out += '\n';
-    out += units[first].box.Panel().quantity;
+    out += first.box.Panel().quantity;
     out += '\n';
     for (const UnitData& unit : units) {
-      if (!unit.box.SamePanel(units[first].box)) continue;
+      if (!unit.box.SamePanel(first.box)) continue;
       std::string line = "  " + unit.name;
       std::vector<std::string> spelled;
       for (const NameEntry* name : listed[unit.order]) spelled.push_back(name->spelled);
@@ -138,51 +138,61 @@ std::string RenderList(const names::UnitDirectory& directory) {
   return out + "\n" + PrefixNotes(directory);
 }
 
+namespace {
+
+std::string JsonList(const std::vector<std::string_view>& entries) {
+  std::string out = "[";
+  for (const std::string_view entry : entries) {
+    if (out.size() > 1) out += ", ";
+    out += JsonString(entry);
+  }
+  return out + "]";
+}
+
+// One unit's object: its names, its symbols, what SI prefixes make of it, and for an
+// extra unit its definition.
+std::string UnitJson(const UnitData& unit, const std::vector<const NameEntry*>& listed) {
+  std::vector<std::string_view> spelled;
+  std::vector<std::string_view> symbols;
+  for (const NameEntry* name : listed) {
+    spelled.push_back(name->spelled);
+    if (name->symbol) symbols.push_back(name->spelled);
+  }
+  std::string out = "{\"unit\": " + JsonString(unit.name) + ", \"names\": " + JsonList(spelled) +
+                    ", \"symbols\": " + JsonList(symbols);
+  const converters::PrefixableUnit& prefixable = unit.box.Rule().prefixable;
+  if (unit.kind == UnitData::Kind::Box && !prefixable.symbols.empty()) {
+    out += ", \"prefixable\": {\"symbols\": " + JsonList(names::SplitList(prefixable.symbols)) +
+           ", \"names\": " + JsonList(names::SplitList(prefixable.names)) +
+           ", \"power\": " + std::to_string(prefixable.power) + "}";
+  }
+  if (unit.kind == UnitData::Kind::Extra) {
+    out += ", \"inWindows\": false, \"definition\": {\"times\": " +
+           numbers::GeneralText(unit.extra->times) +
+           ", \"per\": " + numbers::GeneralText(unit.extra->per) +
+           ", \"of\": " + JsonString(unit.definedBy->name) + "}";
+  }
+  return out + "}";
+}
+
+}  // namespace
+
 std::string RenderListJson(const names::UnitDirectory& directory) {
-  const auto list = [](const std::vector<std::string_view>& entries) {
-    std::string out = "[";
-    for (const std::string_view entry : entries) {
-      if (out.size() > 1) out += ", ";
-      out += JsonString(entry);
-    }
-    return out + "]";
-  };
-  const auto spelled = [](const std::vector<const NameEntry*>& names, bool symbolsOnly) {
-    std::vector<std::string_view> entries;
-    for (const NameEntry* name : names)
-      if (!symbolsOnly || name->symbol) entries.push_back(name->spelled);
-    return entries;
-  };
   const std::span<const UnitData> units = directory.Units();
   const auto listed = ListedNames(directory);
   std::string out = "{\"quantities\": [";
   bool firstQuantity = true;
-  for (std::size_t first = 0; first < units.size(); ++first) {
-    if (units[first].kind != UnitData::Kind::Box || units[first].box.index != 0) continue;
-    if (!firstQuantity) out += "\n  ]},";
+  for (const UnitData& first : units) {
+    if (first.kind != UnitData::Kind::Box || first.box.index != 0) continue;
+    out += firstQuantity ? "" : "\n  ]},";
     firstQuantity = false;
-    out += "\n  {\"quantity\": " + JsonString(units[first].box.Panel().quantity) + ", \"units\": [";
+    out += "\n  {\"quantity\": " + JsonString(first.box.Panel().quantity) + ", \"units\": [";
     bool firstUnit = true;
     for (const UnitData& unit : units) {
-      if (!unit.box.SamePanel(units[first].box)) continue;
-      out += firstUnit ? "" : ",";
+      if (!unit.box.SamePanel(first.box)) continue;
+      out += firstUnit ? "\n    " : ",\n    ";
       firstUnit = false;
-      out += "\n    {\"unit\": " + JsonString(unit.name) + ", \"names\": " +
-             list(spelled(listed[unit.order], false)) +
-             ", \"symbols\": " + list(spelled(listed[unit.order], true));
-      const converters::PrefixableUnit& prefixable = unit.box.Rule().prefixable;
-      if (unit.kind == UnitData::Kind::Box && !prefixable.symbols.empty()) {
-        out += ", \"prefixable\": {\"symbols\": " + list(names::SplitList(prefixable.symbols)) +
-               ", \"names\": " + list(names::SplitList(prefixable.names)) +
-               ", \"power\": " + std::to_string(prefixable.power) + "}";
-      }
-      if (unit.kind == UnitData::Kind::Extra) {
-        out += ", \"inWindows\": false, \"definition\": {\"times\": " +
-               numbers::GeneralText(unit.extra->times) +
-               ", \"per\": " + numbers::GeneralText(unit.extra->per) +
-               ", \"of\": " + JsonString(unit.definedBy->name) + "}";
-      }
-      out += "}";
+      out += UnitJson(unit, listed[unit.order]);
     }
   }
   out += "\n  ]}\n], \"prefixes\": [";
@@ -199,8 +209,7 @@ std::string RenderListJson(const names::UnitDirectory& directory) {
     out += "{\"name\": " + JsonString(others[i]->spelled) + ", \"unit\": " +
            JsonString(others[i]->unit->name) + "}";
   }
-  out += "\n]}\n";
-  return out;
+  return out + "\n]}\n";
 }
 
 Outcome ListNames(const Request& request, const names::UnitDirectory& directory) {

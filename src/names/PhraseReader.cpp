@@ -251,22 +251,24 @@ Unit PhraseReader::QuantityHint(std::span<const Slot> parts) const {
   return {};
 }
 
+// The unit wanted, after the "to" or "in" that starts `rest`, as a slot; nothing may
+// follow it, from the token at `next` on.
+std::optional<Refusal> PhraseReader::ReadTarget(std::span<const std::string_view> rest,
+                                                std::size_t next, const std::vector<Slot>& parts,
+                                                std::vector<Slot>& targets) {
+  const std::span<const std::string_view> wanted = rest.subspan(1);
+  if (wanted.empty()) return Refuse(Kind::MissingTarget, rest.front());
+  const Match target = Longest(wanted);
+  if (target.words != wanted.size())
+    return Unknown(Span(wanted), {parts.front().units.front(), true});
+  if (next < m_tokens.size()) return Refuse(Kind::Trailing, m_tokens[next].text);
+  targets.push_back({target.units, Span(wanted)});
+  return std::nullopt;
+}
+
 // The values and units of the phrase, and the one wanted after "to" or "in", as slots.
 std::optional<Refusal> PhraseReader::ReadParts(std::vector<Slot>& parts, std::vector<Slot>& targets,
                                                Conversion& conversion) {
-  // The unit wanted, after "to" or "in" in `rest`; nothing may follow it.
-  const auto readTarget = [&](std::span<const std::string_view> rest,
-                              std::size_t next) -> std::optional<Refusal> {
-    const std::span<const std::string_view> wanted = rest.subspan(1);
-    if (wanted.empty()) return Refuse(Kind::MissingTarget, rest.front());
-    const Match target = Longest(wanted);
-    if (target.words != wanted.size())
-      return Unknown(Span(wanted), {parts.front().units.front(), true});
-    if (next < m_tokens.size()) return Refuse(Kind::Trailing, m_tokens[next].text);
-    targets.push_back({target.units, Span(wanted)});
-    return std::nullopt;
-  };
-
   for (std::size_t t = 0;;) {
     const Token& token = m_tokens[t];
     if (token.kind != TokenKind::Number && token.kind != TokenKind::Glued)
@@ -290,7 +292,7 @@ std::optional<Refusal> PhraseReader::ReadParts(std::vector<Slot>& parts, std::ve
       parts = m_defaultParts;
       conversion.parts.push_back(std::move(amount));
       if (m_run.empty()) return std::nullopt;
-      return readTarget(m_run, t);
+      return ReadTarget(m_run, t, parts, targets);
     }
     if (m_run.empty()) return Refuse(alone ? Kind::NumberAlone : Kind::MissingUnit, number);
 
@@ -313,7 +315,7 @@ std::optional<Refusal> PhraseReader::ReadParts(std::vector<Slot>& parts, std::ve
     if (!IsKeyword(rest.front()))
       return Unknown(Span(std::span(m_run).first(FirstKeyword(m_run, unit.words))),
                      {QuantityHint(std::span(parts).first(parts.size() - 1)), false});
-    return readTarget(rest, t);
+    return ReadTarget(rest, t, parts, targets);
   }
 }
 

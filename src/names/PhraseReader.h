@@ -133,6 +133,8 @@ class PhraseReader {
   Match Longest(std::span<const std::string_view> words);
   Refusal Unknown(std::string_view text, SuggestFrom from);
   Unit QuantityHint(std::span<const Slot> parts) const;
+  std::optional<Refusal> ReadTarget(std::span<const std::string_view> rest, std::size_t next,
+                                    const std::vector<Slot>& parts, std::vector<Slot>& targets);
   std::optional<Refusal> ReadParts(std::vector<Slot>& parts, std::vector<Slot>& targets,
                                    Conversion& conversion);
   std::optional<Refusal> Choose(const std::vector<Slot>& parts, const std::vector<Slot>& targets,

@@ -79,6 +79,10 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
        "1E308\n1\nx\n", 2, "Overflow\n372462598425000000.00000\n\n",
        "quantora-convert: line 1: beyond the range of numbers, shown as Overflow: Inches\n"
        "quantora-convert: line 3: \"x\" is not a number\n"},
+      {"a line that cannot run, then one out of range: the worst status", {"-", "ly", "--to", "in"},
+       "x\n1E308\n", 2, "\nOverflow\n",
+       "quantora-convert: line 1: \"x\" is not a number\n"
+       "quantora-convert: line 2: beyond the range of numbers, shown as Overflow: Inches\n"},
       {"only out of range", {"-", "ly", "--to", "in"}, "1E308\n", 1, "Overflow\n",
        "quantora-convert: line 1: beyond the range of numbers, shown as Overflow: Inches\n"},
       {"a last line without a line break", {"-", "mi", "--to", "km"}, "1\n2", 0,
@@ -87,6 +91,9 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
        "1.60934\n2\n\n4.82803\n", ""},
       {"a byte order mark before the first line", {"-", "mi", "--to", "km"}, "\xEF\xBB\xBF" "1\n",
        0, "1.60934\n", ""},
+      {"a byte order mark later is no line's start", {"-", "mi", "--to", "km"},
+       "\xEF\xBB\xBF" "1\n\xEF\xBB\xBF" "2\n", 2, "1.60934\n\n",
+       "quantora-convert: line 2: \"\xEF\xBB\xBF" "2\" is not a number\n"},
       {"--to twice: two lines a value, two empty ones for a bad line",
        {"-", "mi", "--to", "km", "--to", "ft"}, "1\nabc\n\n2\n", 2,
        "1.60934\n5280.00000\n\n\n\n\n3.21869\n10560.00000\n",
@@ -94,6 +101,25 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
       {"a table for each line", {"-", "K"}, "0\n", 0,
        "Temperature, from 0 Kelvin:\n  Centigrade  -273.15000\n  Kelvin         0\n"
        "  Fahrenheit  -459.67000\n  Rankine        0.00000\n", ""},
+      {"tables a blank line apart, a blank or bad line's place kept", {"-", "K"}, "0\n\nx\n1 R\n", 2,
+       "Temperature, from 0 Kelvin:\n  Centigrade  -273.15000\n  Kelvin         0\n"
+       "  Fahrenheit  -459.67000\n  Rankine        0.00000\n"
+       "\n\n\n"
+       "Temperature, from 1 Rankine:\n  Centigrade  -272.59444\n  Kelvin         0.55556\n"
+       "  Fahrenheit  -458.67000\n  Rankine        1\n",
+       "quantora-convert: line 3: \"x\" is not a number\n"},
+      {"the forms of the command line", {"-", "--to", "cm"}, "5 ft 3 in\n5'3\"\n1 square feet\n", 2,
+       "160.02000\n160.02000\n\n",
+       "quantora-convert: line 3: cannot convert Square feet (Area) to Centimeters (Length): not "
+       "the same quantity\n"},
+      {"a line naming the unit it wants, with no --to", {"-"}, "10 lbs to kg\n11 st in kg\n", 0,
+       "4.53592\n\n69.85322\n", ""},
+      {"the unit wanted after the UNIT", {"-", "lb", "to", "kg"}, "10\n11 st\n", 0,
+       "4.53592\n69.85322\n", ""},
+      {"a line's own unit wanted beside --to", {"-", "--to", "kg"}, "1 lb to g\n2 lb\n", 2,
+       "\n0.90718\n",
+       "quantora-convert: line 1: the command line names the units wanted of every line; a line "
+       "cannot add its own\n"},
       {"an empty stream", {"-", "mi", "--to", "km"}, "", 0, "", ""},
       {"a UNIT that names no unit, said once", {"-", "xyzzy", "--to", "km"}, "1\n2\n", 2, "",
        "quantora-convert: " + std::string(unknown) + "\n"},
@@ -106,6 +132,12 @@ TEST(BatchTest, EachLineGivesItsOutputInOrderAndBadLinesKeepTheirPlace) {
       {"a line longer than any unit", {"-", "mi", "--to", "km"},
        "1 " + std::string(70000, 'x') + "\n2\n", 2, "\n3.21869\n",
        "quantora-convert: line 1: longer than 65536 bytes\n"},
+      {"a line of 65536 bytes and its carriage return", {"-", "--to", "km"},
+       "1 " + std::string(65534, 'x') + "\r\n2 " + std::string(65535, 'x') + "\r\n3 mi\r\n", 2,
+       "\n\n4.82803\n",
+       "quantora-convert: line 1: unknown unit \"" + std::string(40, 'x') +
+           "...\"; quantora-convert --list shows every unit and its names\n"
+           "quantora-convert: line 2: longer than 65536 bytes\n"},
       {"lines of 65536 bytes and one more", {"-", "--to", "km"},
        "1 " + std::string(65534, 'x') + "\n2 " + std::string(65535, 'x') + "\n3 mi", 2,
        "\n\n4.82803\n",

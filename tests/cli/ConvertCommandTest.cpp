@@ -226,6 +226,64 @@ TEST_F(ConvertCommandTest, JsonGivesEveryTextAndTheNumberItWasRenderedFrom) {
       << "--to keeps one result";
 }
 
+// The arguments are read as one phrase, in the forms people type, with the units beyond
+// the windows' tables; what cannot be read says why in one line.
+TEST_F(ConvertCommandTest, UnderstandsWhatPeopleType) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* printed;  // the texts, or "error N: ..."
+  };
+  const Case cases[] = {
+      {{"10", "lbs", "to", "kg"}, "4.53592\n"},
+      {{"3 lb to kg"}, "1.36078\n"},
+      {{"1", "square", "feet", "--to", "square", "meters"}, "0.09290\n"},
+      {{"1", "square", "feet", "in", "square", "meters"}, "0.09290\n"},
+      {{"5", "ft", "3", "in", "--to", "m"}, "1.60020\n"},
+      {{"5'3\"", "in", "cm"}, "160.02000\n"},
+      {{"1", "h", "30", "min", "--to", "min"}, "90.00000\n"},
+      {{"2", "lb", "3", "oz", "--to", "oz"}, "35.00000\n"},
+      {{"11", "st", "--to", "kg"}, "69.85322\n"},
+      {{"1", "tsp", "--to", "mL"}, "4.92892\n"},
+      {{"1", "UK", "gallon", "--to", "US", "gallon"}, "1.20095\n"},
+      {{"1", "kg", "--to", "stone"}, "0.15747\n"},
+      {{"1", "NM", "--to", "m"}, "1853.24496\n"},
+      {{"1", "PS", "--to", "hp"}, "0.98632\n"},
+      {{"1", "mile", "--to", "k"},
+       "error 2: unknown unit \"k\"; did you mean \"km\" (Kilometers, Length) or \"m\" (Meters, "
+       "Length)?"},
+      {{"km", "--to", "m"}, "error 2: missing VALUE before the unit \"km\""},
+      {{"12"}, "error 2: missing UNIT after the value \"12\""},
+      {{"1,5"}, "error 2: \"1,5\" is not a number (the decimal mark is \".\")"},
+      {{"5", "ft", "3", "kg"},
+       "error 2: cannot add Kilograms (Mass) to Feet (Length): not the same quantity"},
+      {{"1", "m", "to", "km", "--to", "ft"}, "0.00100\n3.28084\n"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(c.printed, To(c.args));
+  }
+
+  // An extra unit shows its quantity's panel, its box a result; a compound value is named
+  // by its parts.
+  const Outcome stones = RunArgs({"11", "stone"});
+  EXPECT_EQ(0u, stones.out.find("Mass, from 11 Stones:\n  Ounces ")) << stones.out;
+  EXPECT_NE(std::string::npos, stones.out.find("\n  Pounds            154.00000\n")) << stones.out;
+  const Outcome compound = RunArgs({"5", "ft", "3", "in"});
+  EXPECT_EQ(0u, compound.out.find("Length, from 5 Feet 3 Inches:\n  Inches   ")) << compound.out;
+  EXPECT_NE(std::string::npos, compound.out.find("\n  Inches                        63.00000\n"));
+  EXPECT_EQ(
+      "{\"quantity\": \"Length\", \"unit\": \"Inches\", \"input\": \"63\", \"from\": \"5 Feet 3 "
+      "Inches\", \"results\": [\n"
+      "  {\"unit\": \"Meters\", \"text\": \"1.60020\", \"value\": 1.60020000000006}\n"
+      "]}\n",
+      RunArgs({"--json", "5'3\"", "--to", "m"}).out);
+  // A prefix divides by its power of ten: 7 nm is 7e-09 m, to the last bit.
+  EXPECT_NE(std::string::npos,
+            RunArgs({"--json", "7", "nm", "--to", "m"}).out.find("\"value\": 7e-09}"));
+}
+
 TEST_F(ConvertCommandTest, DisplayOptionsBuildThePatternAsTheSettingsWindowDoes) {
   struct Case {
     const char* name;
