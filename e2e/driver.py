@@ -320,8 +320,55 @@ class Window:
         return self.accessible.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
 
 
+class _Started:
+    """What Program asks of its process, for a process another program started (the
+    desktop-search service starts Quantora): looked up by its id, never waited for."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    def poll(self):
+        try:
+            with open("/proc/%d/stat" % self.pid) as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            state = "X"
+        if state in ("Z", "X"):
+            self.returncode = "unknown: its parent was not this test"
+        return self.returncode
+
+    def kill(self):
+        try:
+            os.kill(self.pid, 9)
+        except ProcessLookupError:
+            pass
+
+    def wait(self, timeout=None):
+        deadline = time.monotonic() + (timeout or DEFAULT_TIMEOUT)
+        while self.poll() is None:
+            if time.monotonic() >= deadline:
+                raise subprocess.TimeoutExpired("pid %d" % self.pid, timeout)
+            time.sleep(POLL)
+        return self.returncode
+
+
 class Program:
     """One run of the program, in a working directory of its own."""
+
+    @classmethod
+    def adopt(cls, pid, output_path, timeout=DEFAULT_TIMEOUT):
+        """The run of the program that another program started as process pid, with its
+        output going to output_path."""
+        program = cls.__new__(cls)
+        program.cwd = None
+        program.timeout = timeout
+        program.stderr_path = output_path
+        program._stderr = open(output_path, "ab")
+        program.process = _Started(pid)
+        program._app = None
+        program._places = {}
+        return program
 
     def __init__(self, binary, cwd, timeout=DEFAULT_TIMEOUT, args=(), env=None):
         """Starts binary with args in cwd; env, when given, is its whole environment."""

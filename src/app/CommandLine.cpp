@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kConfigDir = "--config-dir";
 constexpr std::string_view kUserConfig = "--user-config";
+constexpr std::string_view kConvert = "--convert";
 
 // An argument as the error message shows it: control characters (a terminal's escape
 // sequences among them) and bytes that are not UTF-8 as '?', a pasted screenful cut short.
@@ -72,6 +73,23 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       continue;
     }
+    const bool joinedConvert = argument.starts_with(std::string(kConvert) + "=");
+    if (argument == kConvert || joinedConvert) {
+      std::string_view conversion;
+      if (joinedConvert) {
+        conversion = argument.substr(kConvert.size() + 1);
+      } else if (i + 1 < arguments.size()) {
+        conversion = arguments[++i];
+      }
+      if (conversion.empty()) {
+        return Failed("option '--convert' needs a conversion, such as '5 mi'");
+      }
+      if (line.convert && *line.convert != conversion) {
+        return Failed("two conversions: " + Shown(*line.convert) + " and " + Shown(conversion));
+      }
+      line.convert = std::string(conversion);
+      continue;
+    }
     if (argument == "--") {
       if (i + 1 < arguments.size()) {
         return Failed("unexpected argument " + Shown(arguments[i + 1]));
@@ -93,7 +111,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: quantora [--config-dir DIR | --user-config]\n"
+  return "Usage: quantora [--config-dir DIR | --user-config] [--convert CONVERSION]\n"
          "       quantora --help | --version\n";
 }
 
@@ -108,6 +126,12 @@ and power, and pressures between their units, in windows.
                         ~/.config/quantora when XDG_CONFIG_HOME is not set,
                         creating the directory when it is missing; the
                         applications menu starts the program this way
+      --convert CONVERSION
+                        open straight on the converter window of CONVERSION,
+                        such as '5 mi' or '3 lb to kg', with its value
+                        typed into its unit's box and converted, as the
+                        desktop's search does; CONVERSION is read as
+                        quantora-convert reads its arguments
   -h, --help            show this help and exit
   -V, --version         show the version and exit
 
@@ -117,7 +141,8 @@ Wayland is XWayland, and on the Wayland display when no X display answers;
 QT_QPA_PLATFORM, when set, chooses instead.
 
 Exit status: 0 when the program ends normally, 1 when no display can be reached
-or the settings directory cannot be used, 2 when the command line is wrong.
+or the settings directory cannot be used, 2 when the command line is wrong or
+CONVERSION is not a conversion.
 )";
 }
 

@@ -2,6 +2,7 @@
 // The windows program's command line, read before anything of the windowing system is
 // loaded, so that --help and --version work without a display. Plain C++: no Qt.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct CommandLine {
   Action action = Action::Run;
   SettingsPlace place = SettingsPlace::CurrentDirectory;
   std::string directory;  // for SettingsPlace::Directory
+  // --convert: open straight on the converter window of this conversion ("5 mi"), as the
+  // desktop search does, instead of the start screen. Read as quantora-convert reads it.
+  std::optional<std::string> convert;
   std::string error;      // for Action::Fail: one line, without the program's name
 };
 

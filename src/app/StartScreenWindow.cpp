@@ -3,7 +3,6 @@
 #include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
-#include "settings/SettingsFile.h"
 
 namespace app {
 namespace {
@@ -20,7 +19,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   ok.OnClick([&registry] {
     registry.Close(WindowId::StartScreen);
     registry.Open(WindowId::MainMenu);
-    settings::LoadDisplaySettings(registry.DisplaySettings());
+    registry.LoadSettings();
   });
 }
 

@@ -21,7 +21,29 @@ std::unique_ptr<ui::WindowModule> Fixed(const FixedWindowDefinition& window,
   return std::make_unique<FixedWindow>(window, registry);
 }
 
+// The table of each converter window; null for the other windows.
+const converters::ConverterWindowTable* TableOf(WindowId id) {
+  switch (id) {
+    case WindowId::Length: return &converters::LengthTable();
+    case WindowId::Volume: return &converters::VolumeTable();
+    case WindowId::Mass: return &converters::MassTable();
+    case WindowId::Area: return &converters::AreaTable();
+    case WindowId::Time: return &converters::TimeTable();
+    case WindowId::Temperature: return &converters::TemperatureTable();
+    case WindowId::Velocity: return &converters::VelocityTable();
+    case WindowId::EnergyPower: return &converters::EnergyPowerTable();
+    case WindowId::Pressure: return &converters::PressureTable();
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+std::optional<WindowId> ConverterWindowOf(const converters::ConverterWindowTable& table) {
+  for (const WindowId id : kAllWindows)
+    if (TableOf(id) == &table) return id;
+  return std::nullopt;
+}
 
 std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& registry,
                                                    settings::DisplaySettings& settings,
@@ -33,15 +55,15 @@ std::unique_ptr<ui::WindowModule> MakeWindowModule(WindowId id, WindowRegistry& 
     case WindowId::Info: return Fixed(kInfoWindow, registry);
     case WindowId::Help: return Fixed(kHelpWindow, registry);
     case WindowId::SIPrefixes: return Fixed(kSIPrefixesWindow, registry);
-    case WindowId::Length: return Converter(converters::LengthTable(), settings, registry);
-    case WindowId::Volume: return Converter(converters::VolumeTable(), settings, registry);
-    case WindowId::Mass: return Converter(converters::MassTable(), settings, registry);
-    case WindowId::Area: return Converter(converters::AreaTable(), settings, registry);
-    case WindowId::Time: return Converter(converters::TimeTable(), settings, registry);
-    case WindowId::Temperature: return Converter(converters::TemperatureTable(), settings, registry);
-    case WindowId::Velocity: return Converter(converters::VelocityTable(), settings, registry);
-    case WindowId::EnergyPower: return Converter(converters::EnergyPowerTable(), settings, registry);
-    case WindowId::Pressure: return Converter(converters::PressureTable(), settings, registry);
+    case WindowId::Length:
+    case WindowId::Volume:
+    case WindowId::Mass:
+    case WindowId::Area:
+    case WindowId::Time:
+    case WindowId::Temperature:
+    case WindowId::Velocity:
+    case WindowId::EnergyPower:
+    case WindowId::Pressure: return Converter(*TableOf(id), settings, registry);
     case WindowId::Calculator:
       return std::make_unique<calculator::CalculatorWindow>(messages, clipboard, registry);
     case WindowId::Settings: return std::make_unique<settings::SettingsWindow>(settings, messages, registry);

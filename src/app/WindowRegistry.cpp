@@ -1,6 +1,8 @@
 #include "app/WindowRegistry.h"
 
 #include "app/WindowModules.h"
+#include "converters/ConverterWindow.h"
+#include "settings/SettingsFile.h"
 #include "ui/Deferred.h"
 
 namespace app {
@@ -41,6 +43,29 @@ void WindowRegistry::Open(WindowId id) {
   ui::Form& shown = *form;
   m_forms[Index(id)] = std::move(form);
   shown.Show();
+}
+
+void WindowRegistry::LoadSettings() {
+  settings::LoadDisplaySettings(m_displaySettings);
+  m_settingsLoaded = true;
+}
+
+void WindowRegistry::OpenConversion(const Conversion& conversion) {
+  if (m_ended || conversion.table == nullptr) return;
+  const std::optional<WindowId> id = ConverterWindowOf(*conversion.table);
+  if (!id) return;
+  if (!m_settingsLoaded) {
+    Close(WindowId::StartScreen);
+    LoadSettings();
+  }
+  Open(*id);
+  // Every converter's module is a ConverterWindow (WindowModules.cpp).
+  static_cast<converters::ConverterWindow&>(Module(*id))
+      .EnterValue(conversion.panel, conversion.box, conversion.entry);
+}
+
+void WindowRegistry::BringForward() {
+  Open(IsOpen(WindowId::StartScreen) ? WindowId::StartScreen : WindowId::MainMenu);
 }
 
 void WindowRegistry::Close(WindowId id) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Conversion.h"
 #include "app/WindowId.h"
 #include "settings/DisplaySettings.h"
 #include "ui/Dialogs.h"
@@ -42,6 +43,17 @@ class WindowRegistry final : public ui::Shell {
   const ui::FormDescription& Description(WindowId id) { return Module(id).Description(); }
 
   void OpenMainMenu() override { Open(WindowId::MainMenu); }
+
+  // Loads the display settings from the settings file: the start screen's OK does, once.
+  void LoadSettings();
+  // Opens the converter window of `conversion` with its entry typed into its box and
+  // converted, as Enter does. Started this way, or while the start screen still waits for
+  // its OK, the program leaves the start screen as OK would (closed, the settings loaded)
+  // but goes to the converter instead of the main menu.
+  void OpenConversion(const Conversion& conversion);
+  // The window the user would come back to: the start screen while it waits, else the
+  // main menu.
+  void BringForward();
   // All windows disappear at once; nothing is saved.
   void EndProgram() override;
   bool Ended() const { return m_ended; }
@@ -60,6 +72,7 @@ class WindowRegistry final : public ui::Shell {
   std::array<std::unique_ptr<ui::Form>, kWindowCount> m_forms;
   std::vector<std::unique_ptr<ui::Form>> m_closing;  // destroyed after the current event
   bool m_ended = false;
+  bool m_settingsLoaded = false;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // for deferred work
 };
 

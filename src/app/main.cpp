@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Conversion.h"
 #include "app/DisplayChoice.h"
+#include "app/ProgramBus.h"
 #include "app/ScaleVariables.h"
 #include "app/WindowRegistry.h"
 #include "quantora/ProgramFacts.h"
 #include "settings/SettingsPlace.h"
+#include "text/TerminalText.h"
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 
@@ -103,7 +106,16 @@ bool EnterSettingsPlace(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::CommandLine line = app::ParseCommandLine(argc, argv);
+  app::CommandLine line = app::ParseCommandLine(argc, argv);
+  std::optional<app::Conversion> conversion;
+  if (line.action == app::CommandLine::Action::Run && line.convert) {
+    conversion = app::ReadConversion(*line.convert);
+    if (!conversion) {
+      line.action = app::CommandLine::Action::Fail;
+      line.error = "not a conversion: " + text::Quote(*line.convert, 80, '\'') +
+                   " (quantora-convert tells why)";
+    }
+  }
   switch (line.action) {
     case app::CommandLine::Action::ShowHelp:
       std::fputs(app::HelpText().c_str(), stdout);
@@ -162,6 +174,15 @@ int main(int argc, char** argv) {
 
   app::WindowRegistry registry({ui::SystemMessageBox(), ui::SystemClipboard(),
                                 [] { QCoreApplication::exit(0); }});
-  registry.Open(app::WindowId::StartScreen);
+  if (conversion)
+    registry.OpenConversion(*conversion);
+  else
+    registry.Open(app::WindowId::StartScreen);
+  // A desktop search asks the running program to show a conversion.
+  app::ProgramBus bus({.bringForward = [&registry] { registry.BringForward(); },
+                       .convert = [&registry](std::string_view phrase) {
+                         if (const auto asked = app::ReadConversion(phrase))
+                           registry.OpenConversion(*asked);
+                       }});
   return application.exec();
 }

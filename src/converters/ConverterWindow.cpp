@@ -203,6 +203,15 @@ void ConverterWindow::Convert(std::size_t panel, int source) {
   for (std::size_t j = 0; j < boxes.size(); ++j) boxes[j].SetText(texts[j]);
 }
 
+void ConverterWindow::EnterValue(std::size_t panel, int box, std::string_view entry) {
+  if (panel >= m_boxes.size() || box < 0 || static_cast<std::size_t>(box) >= m_boxes[panel].size())
+    return;
+  ui::TextBox& source = m_boxes[panel][static_cast<std::size_t>(box)];
+  source.SetText(entry);
+  source.SetFocus();
+  Convert(panel, box);
+}
+
 void ConverterWindow::Clear() {
   for (std::vector<ui::TextBox>& boxes : m_boxes)
     for (ui::TextBox& box : boxes) box.SetText(m_table.clearText);

@@ -5,6 +5,7 @@
 // ordinary typing.
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "converters/ConverterPanel.h"
@@ -22,6 +23,11 @@ class ConverterWindow final : public ui::WindowModule {
   const ui::FormDescription& Description() const override { return m_description; }
   void Build(ui::Form& form) override;
   void Closed() override;
+
+  // While the window is open: `entry` typed into box `box` of panel `panel` and Enter
+  // pressed there, the box keeping the focus, as the user would have done it. Out of
+  // range, nothing happens.
+  void EnterValue(std::size_t panel, int box, std::string_view entry);
 
  private:
   void Convert(std::size_t panel, int source);

@@ -20,6 +20,7 @@ struct Case {
   Place place = Place::CurrentDirectory;
   std::string directory = {};
   std::string error = {};  // the whole message, for Action::Fail
+  std::optional<std::string> convert = {};
 };
 
 TEST(CommandLine, ReadsEachOptionAndRejectsWhatItDoesNotKnow) {
@@ -70,6 +71,20 @@ TEST(CommandLine, ReadsEachOptionAndRejectsWhatItDoesNotKnow) {
        {}, "unrecognized option '-platform'"},
       {"an option with a value it does not take", {"--user-config=x"}, Action::Fail, {}, {},
        "unrecognized option '--user-config=x'"},
+      {"a conversion as two arguments", {"--convert", "5 mi"}, Action::Run, {}, {}, {}, "5 mi"},
+      {"a conversion joined by =", {"--convert=-40 C"}, Action::Run, {}, {}, {}, "-40 C"},
+      {"a conversion takes the next argument whatever it is", {"--convert", "-40 C"},
+       Action::Run, {}, {}, {}, "-40 C"},
+      {"a conversion with a place", {"--user-config", "--convert", "1 kWh"}, Action::Run,
+       Place::UserConfig, {}, {}, "1 kWh"},
+      {"the same conversion twice", {"--convert=5 mi", "--convert", "5 mi"}, Action::Run, {}, {},
+       {}, "5 mi"},
+      {"two conversions", {"--convert=5 mi", "--convert=3 lb"}, Action::Fail, {}, {},
+       "two conversions: '5 mi' and '3 lb'"},
+      {"a conversion missing", {"--convert"}, Action::Fail, {}, {},
+       "option '--convert' needs a conversion, such as '5 mi'"},
+      {"an empty conversion", {"--convert="}, Action::Fail, {}, {},
+       "option '--convert' needs a conversion, such as '5 mi'"},
       {"control characters are not echoed", {"--\x1b[2J\r\n"}, Action::Fail, {}, {},
        "unrecognized option '--?[2J?" "?'"},
       {"nor C1 controls and bytes that are not UTF-8", {"--\xc2\x9b" "2J\xff"}, Action::Fail, {},
@@ -83,6 +98,7 @@ TEST(CommandLine, ReadsEachOptionAndRejectsWhatItDoesNotKnow) {
     if (c.action != Action::Fail) {
       EXPECT_EQ(c.place, line.place);
       EXPECT_EQ(c.directory, line.directory);
+      EXPECT_EQ(c.convert, line.convert);
     }
   }
 }
@@ -106,8 +122,8 @@ TEST(CommandLine, ReadsArgvAfterTheProgramName) {
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheRelease) {
   const std::string help = HelpText();
   EXPECT_TRUE(help.starts_with(UsageText()));
-  for (const char* option : {"--config-dir DIR", "--user-config", "-h, --help", "-V, --version",
-                             "QT_QPA_PLATFORM", "settings.qu"}) {
+  for (const char* option : {"--config-dir DIR", "--user-config", "--convert CONVERSION",
+                             "-h, --help", "-V, --version", "QT_QPA_PLATFORM", "settings.qu"}) {
     EXPECT_NE(std::string::npos, help.find(option)) << option;
   }
   for (std::size_t begin = 0, end; begin < help.size(); begin = end + 1) {

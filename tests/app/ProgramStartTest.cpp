@@ -60,7 +60,8 @@ TEST_F(ProgramStart, HelpAndVersionPrintAndEndWithoutADisplay) {
     std::string begins;
   };
   const Case cases[] = {
-      {"--help", {"--help"}, "Usage: quantora [--config-dir DIR | --user-config]\n"},
+      {"--help", {"--help"},
+       "Usage: quantora [--config-dir DIR | --user-config] [--convert CONVERSION]\n"},
       {"-h", {"-h"}, "Usage: quantora"},
       {"--version", {"--version"}, version},
       {"-V", {"-V"}, version},
@@ -74,7 +75,8 @@ TEST_F(ProgramStart, HelpAndVersionPrintAndEndWithoutADisplay) {
     EXPECT_EQ("", ended.error);
   }
   const Ended help = Run({"--help"});
-  for (const char* option : {"--config-dir DIR", "--user-config", "--help", "--version"}) {
+  for (const char* option :
+       {"--config-dir DIR", "--user-config", "--convert CONVERSION", "--help", "--version"}) {
     EXPECT_NE(std::string::npos, help.out.find(option)) << option;
   }
 }
@@ -92,14 +94,22 @@ TEST_F(ProgramStart, AWrongCommandLinePrintsTheUsageOnStandardErrorAndEndsWith2)
       {"an argument", {"settings.qu"}, "quantora: unexpected argument 'settings.qu'"},
       {"a missing directory", {"--config-dir"},
        "quantora: option '--config-dir' needs a directory"},
+      {"a missing conversion", {"--convert"},
+       "quantora: option '--convert' needs a conversion, such as '5 mi'"},
+      // Read before any display is looked for, as quantora-convert reads it.
+      {"a conversion that is none", {"--convert", "hello"},
+       "quantora: not a conversion: 'hello' (quantora-convert tells why)"},
+      {"a value without a unit", {"--convert=5"},
+       "quantora: not a conversion: '5' (quantora-convert tells why)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Ended ended = Run(c.arguments, kQtWouldTell);
     EXPECT_EQ(2, ended.status);
     EXPECT_EQ("", ended.out);
-    EXPECT_EQ(c.firstLine + "\nUsage: quantora [--config-dir DIR | --user-config]\n"
-                            "       quantora --help | --version\n"
+    EXPECT_EQ(c.firstLine +
+                  "\nUsage: quantora [--config-dir DIR | --user-config] [--convert CONVERSION]\n"
+                  "       quantora --help | --version\n"
                             "Try 'quantora --help' for more information.\n",
               ended.error);
   }
