@@ -28,6 +28,7 @@
 #include "app/WindowRegistry.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QPalette DarkerScheme() {
   return palette;
 }
 
-QFont LargeGeneralFont() { return QFont(QStringLiteral("DejaVu Sans"), 14); }
+QFont LargeGeneralFont() { return QFont(QString::fromLatin1(ui::faces::kDejaVuSans), 14); }
 
 // The application's palette and font as a platform theme leaves them, for the test's span.
 class DesktopTheme {

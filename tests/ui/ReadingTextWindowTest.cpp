@@ -29,7 +29,8 @@ constexpr char kHtml[] =
 constexpr char kSpoken[] =
     "To convert units,\nChoose a category\nPress Enter\ne.g. 2 x 10^12 is 2E12.\n10^3 kilo k";
 
-const ui::LabelStyle kStyle{.font = {"Arial", 8.5}, .opaque = true, .accessibleName = "Help text"};
+const ui::LabelStyle kStyle{
+    .font = {ui::faces::kArial, 8.5}, .opaque = true, .accessibleName = "Help text"};
 
 // A window holding the text, then a default button that counts its presses.
 struct TextWindow {

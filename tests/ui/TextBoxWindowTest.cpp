@@ -43,9 +43,10 @@ class TextBoxTest : public ::testing::Test {
     m_form = std::make_unique<ui::Form>(
         ui::FormDescription{.name = "Form1", .caption = "Boxes", .frame = {0, 0, 6000, 3000}});
     m_handle = m_form->AddTextBox("c(0)", "Feet", {120, 120, 2412, 360},
-                                  {.font = {"Times New Roman", 10.2}});
+                                  {.font = {ui::faces::kTimesNewRoman, 10.2}});
     m_lineHandle = m_form->AddTextBox("decimal", "Decimal places", {120, 720, 2412, 384},
-                                      {.font = {"Times New Roman", 12}, .multiLine = false});
+                                      {.font = {ui::faces::kTimesNewRoman, 12},
+                                       .multiLine = false});
     m_box = testing_support::Find<QPlainTextEdit>(*m_form, "c(0)");
     m_line = new ProbedLineBox(m_form->Widget());
     m_line->setGeometry(8, 100, 160, 26);

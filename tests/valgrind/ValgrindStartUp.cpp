@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cstdio>
@@ -14,6 +13,8 @@
 
 #include "app/WindowRegistry.h"
 #include "numbers/NumericText.h"
+#include "quantora/ProgramFacts.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -44,11 +45,10 @@ int Fail(const char* step) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quantora"));
+  QApplication::setApplicationName(
+      QString::fromUtf8(quantora::kName.data(), static_cast<qsizetype>(quantora::kName.size())));
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
+  ui::ApplyApplicationFont();
 
   bool quit = false;
   int status = 0;
