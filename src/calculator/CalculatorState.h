@@ -120,6 +120,9 @@ class CalculatorState {
   KeyResult Copy() const;
 
   std::optional<CalculatorMessage> ApplyPendingOperator();
+  // The readout becomes the calculation's one operand, with `next` pending: what "%", pi
+  // and MR leave.
+  void BecomeSingleOperand(Operation next);
   void RaiseOperandCount();
   void CompletePoint();
   std::size_t FirstPoint() const;
