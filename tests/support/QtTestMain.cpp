@@ -1,5 +1,6 @@
 // Runs GoogleTest inside a QApplication on the offscreen platform (unless another platform
-// is asked for), with a fixed C locale so no test depends on the machine's.
+// is asked for), with a fixed C locale so no test depends on the machine's, and a runtime
+// directory of its own outside a login session.
 
 #include <QApplication>
 #include <clocale>
@@ -8,8 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/PrivateRuntime.h"
+
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const testing_support::PrivateRuntimeDirectory runtime;
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   std::setlocale(LC_ALL, "C");

@@ -85,7 +85,8 @@ TEST(FormPlacement, AWindowOpensAtItsPlaceOrMovedOntoTheScreen) {
   }
 }
 
-TEST(FormPlacement, OnASmallScreenTheProgramsWindowsMoveOntoIt) {
+// Run only on the small screen (tests/ui/small-screen.json, the small_screen. tests).
+TEST(SmallScreen, TheProgramsWindowsMoveOntoIt) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   if (area.width() > 600) GTEST_SKIP() << "runs on the small screen (tests/ui/small-screen.json)";
   // SI Prefixes asks for 74, 26 and, with its title bar, reaches past the bottom edge:

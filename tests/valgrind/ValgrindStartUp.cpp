@@ -14,6 +14,7 @@
 #include "app/WindowRegistry.h"
 #include "numbers/NumericText.h"
 #include "quantora/ProgramFacts.h"
+#include "support/PrivateRuntime.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -44,6 +45,7 @@ int Fail(const char* step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const testing_support::PrivateRuntimeDirectory runtime;
   QApplication application(argc, argv);
   QApplication::setApplicationName(
       QString::fromUtf8(quantora::kName.data(), static_cast<qsizetype>(quantora::kName.size())));
