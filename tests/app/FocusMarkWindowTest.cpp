@@ -115,6 +115,6 @@ TEST_P(FocusMarkTest, AControlClickedIntoShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, FocusMarkTest, ::testing::Values("Fusion", "Windows"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 }  // namespace

@@ -352,7 +352,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorSequenceTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 TEST(CalculatorValueTest, TextAndNumberOfEachKind) {
   EXPECT_EQ(CalculatorValue().Text(), "");

@@ -422,7 +422,7 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsSaveFaultsTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // The files users arrange
@@ -670,7 +670,7 @@ const SaveCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsSaveCasesTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace settings
