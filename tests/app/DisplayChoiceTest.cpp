@@ -20,17 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the fake machine has: the X displays and Wayland sockets that answer, and
-// whether Qt's Wayland plugin is installed.
+// What the fake machine has: the X displays and Wayland sockets that answer, whether
+// Qt's Wayland plugin is installed, and Qt's platforms when they are known.
 struct Machine {
   std::set<std::string> xDisplays;
   std::set<std::string> waylandSockets;
   bool waylandPlugin = true;
+  std::vector<std::string> platforms = {};
 
   DisplayProbes Probes() const {
-    return {[this](const std::string& d) { return xDisplays.count(d) > 0; },
-            [this](const std::string& s) { return waylandSockets.count(s) > 0; },
-            [this] { return waylandPlugin; }};
+    DisplayProbes probes{[this](const std::string& d) { return xDisplays.count(d) > 0; },
+                         [this](const std::string& s) { return waylandSockets.count(s) > 0; },
+                         [this] { return waylandPlugin; }};
+    if (!platforms.empty()) probes.installedPlatforms = [this] { return platforms; };
+    return probes;
   }
 };
 
@@ -121,6 +124,10 @@ TEST(ChooseDisplay, AUsersQtPlatformAlwaysWins) {
       {"a list is tried in order", with("wayland;xcb", both), xOnly, ""},
       {"a platform with arguments", with("xcb:foo=1", both), xOnly, ""},
       {"an unknown platform is Qt's business", with("xcb;vnc", {}), none, ""},
+      {"a platform not installed is passed over, as Qt passes over it",
+       with("vnc;xcb", {{"DISPLAY", ":3"}}), {{}, {}, true, {"offscreen", "xcb"}}, "",
+       "QT_QPA_PLATFORM is 'vnc;xcb', but the X display ':3' cannot be opened; set DISPLAY to "
+       "a running X server, or unset QT_QPA_PLATFORM"},
       {"an empty value is no choice", both, waylandOnly, "wayland"},
       {"xcb without its display", with("xcb", {{"DISPLAY", ":3"}}), none, "",
        "QT_QPA_PLATFORM is 'xcb', but the X display ':3' cannot be opened; set DISPLAY to a "

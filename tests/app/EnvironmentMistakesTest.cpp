@@ -30,6 +30,7 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
                        {"QT_SCREEN_SCALE_FACTORS", "HDMI-1=1.5;DP-1=2;"},
                        {"QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough"}}, {}},
       {"the largest", {{"QT_FONT_DPI", "1000"}, {"QT_SCALE_FACTOR", "10"}}, {}},
+      {"the usual dpi", {{"QT_FONT_DPI", "96"}}, {}},
       {"a dpi above 1000", {{"QT_FONT_DPI", "100000"}}, {"QT_FONT_DPI"}},
       {"a dpi of zero", {{"QT_FONT_DPI", "0"}}, {"QT_FONT_DPI"}},
       {"a negative dpi", {{"QT_FONT_DPI", "-96"}}, {"QT_FONT_DPI"}},

@@ -50,6 +50,8 @@ TEST(ParseSettingsTextTest, ReadsTheFourFieldsOrGivesAllDefaults) {
       {"bare first field", "0.0##,3,0,0\r\n", true, {"0.0##", 3, false, false}},
       {"bare first field, trailing blanks dropped", "0.0## \t,3,0,0\r\n", true,
        {"0.0##", 3, false, false}},
+      {"bare first field, blanks around it dropped", " \t0.0## ,3,0,0\r\n", true,
+       {"0.0##", 3, false, false}},
       {"fields on lines of their own", "\"0.0##\"\n3\n0\n0\n", true, {"0.0##", 3, false, false}},
       {"carriage returns alone", "\"0.0##\"\r3\r0\r0", true, {"0.0##", 3, false, false}},
       {"fields on lines ended by CR LF", "\"0.0##\"\r\n3\r\n0\r\n0\r\n", true,
