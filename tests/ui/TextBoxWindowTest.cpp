@@ -118,6 +118,44 @@ TEST_F(TextBoxTest, WhatTheDoubleClickChoseSurvivesAJitterAndIsReplacedByTyping)
   EXPECT_EQ(m_box->toPlainText().toStdString(), "42");
 }
 
+// Dragging on from a double-click extends the number it chose, from its far end, and back
+// over the number selects the number again, the caret at its start.
+TEST_F(TextBoxTest, DraggingOnFromADoubleClickExtendsTheNumberItChose) {
+  m_handle.SetText("x 12.5 y 7");
+  const auto pointAt = [&](int position) {
+    QTextCursor cursor(m_box->document());
+    cursor.setPosition(position);
+    return m_box->cursorRect(cursor).center();
+  };
+  const QPoint at = testing_support::MiddleOfCharacter(m_box, 3);
+  QWidget* viewport = m_box->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  struct Step {
+    const char* to;
+    QPoint point;
+    const char* selected;
+    int caret;
+  };
+  const Step steps[] = {
+      {"the end of the text", pointAt(10), "12.5 y 7", 10},
+      {"the start of the text", pointAt(0), "x 12.5", 0},
+      {"inside the number", testing_support::MiddleOfCharacter(m_box, 4), "12.5", 2},
+      {"the number's own end", pointAt(6), "12.5", 2},
+      {"the number's own start", pointAt(2), "12.5", 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.to);
+    QTest::mouseMove(viewport, step.point);
+    EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), step.selected);
+    EXPECT_EQ(m_box->textCursor().position(), step.caret);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(2));
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5") << "released";
+}
+
 TEST_F(TextBoxTest, TripleClickSelectsTheWholeText) {
   m_handle.SetText("12 x 3.5E2");
   testing_support::TripleClickCharacter(m_box, 8);
