@@ -28,9 +28,10 @@ qreal Needed(const QFont& font, const QString& text) {
 // A right-aligned label in a plain window, so that it fits its text at once: a window of
 // the program's leaves that until it is on the screen.
 struct Fixture {
-  explicit Fixture(QFont font = ui::MakeFont({ui::faces::kMsSansSerif, 12, true})) {
+  explicit Fixture(QFont font = ui::MakeFont({ui::faces::kMsSansSerif, 12, true}),
+                   bool wholePixels = true) {
     // Whole-pixel metrics, so that a text can be exactly as wide as a room.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (wholePixels) font.setHintingPreference(QFont::PreferFullHinting);
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->resize(200, 30);
@@ -63,6 +64,31 @@ TEST(FittingLabel, ATextExactlyAsWideAsItsRoomKeepsTheLabelsOwnSize) {
   EXPECT_EQ(f.label->ShownText(), text);
   EXPECT_LT(f.label->ShownFont().pointSizeF(), own) << "a pixel less: a smaller size";
   EXPECT_FALSE(f.label->toolTip().isEmpty());
+}
+
+// A text too wide for the label's own size is drawn whole at the largest quarter point
+// that fits, for every room between the label's own size and the smallest (in the
+// readout's font as it is drawn, whose widths grow with its size).
+TEST(FittingLabel, ATextTooWideIsDrawnAtTheLargestQuarterPointThatFits) {
+  Fixture f(ui::MakeFont({ui::faces::kMsSansSerif, 12, true}), false);
+  const QString text = QStringLiteral("123456789012345678.");
+  f.label->SetWholeText(text);
+  const QFont own = f.label->font();
+  const auto at = [&](double points) {
+    QFont font = own;
+    font.setPointSizeF(points);
+    return Needed(font, text);
+  };
+  const int full = static_cast<int>(std::ceil(at(own.pointSizeF())));
+  for (int room = full - 1; at(own.pointSizeF() * 0.6) <= room - 4; room -= 5) {
+    SCOPED_TRACE("a room of " + std::to_string(room) + " pixels");
+    f.RoomOf(room);
+    const double points = f.label->ShownFont().pointSizeF();
+    EXPECT_EQ(f.label->ShownText(), text);
+    EXPECT_EQ(points * 4, std::round(points * 4)) << points << " is a quarter point";
+    EXPECT_LE(at(points), room);
+    EXPECT_GT(at(points + 0.25), room) << "a quarter point more would fit: " << points;
+  }
 }
 
 TEST(FittingLabel, WhatIsShownBehindTheEllipsisNeverStartsWithHalfACharacter) {
