@@ -282,6 +282,21 @@ TEST(StonePictureTest, IsTheSameDarkReddishBrownSquareEveryTime) {
   EXPECT_GE(colours.size(), 64) << "a texture, not a flat fill";
 }
 
+// The stone is drawn pixel for pixel as it always has been, whatever the noise, the joints
+// and the shading are made of: a change to any of them shows here. When the picture is
+// changed on purpose, the test prints its new checksum for kStoneChecksum.
+TEST(StonePictureTest, IsDrawnPixelForPixelAsItAlwaysHasBeen) {
+  constexpr std::uint64_t kStoneChecksum = 0x43ef90b712676220;
+  const ui::Picture picture = app::MakeStonePicture();
+  std::uint64_t sum = 14695981039346656037ull;  // FNV-1a, over the indices and the palette
+  const auto add = [&sum](std::uint64_t byte) { sum = (sum ^ byte) * 1099511628211ull; };
+  for (std::uint8_t index : picture.pixels) add(index);
+  for (std::uint32_t argb : picture.palette)
+    for (int shift = 0; shift < 32; shift += 8) add((argb >> shift) & 0xFF);
+  EXPECT_EQ(sum, kStoneChecksum) << "the stone picture changed; if on purpose, its checksum is 0x"
+                                 << std::hex << sum;
+}
+
 // --- The logo and the frames ------------------------------------------------------------------
 
 struct LogoCase {
