@@ -188,6 +188,16 @@ TEST_F(SystemProbesTest, AWaylandSocketAnswersOnlyWhileItsServerListens) {
   EXPECT_FALSE(probes.waylandAnswers((m_root / "missing").string()));
   EXPECT_FALSE(probes.waylandAnswers(m_root.string() + "/" + std::string(200, 'w')));
   EXPECT_TRUE(probes.waylandPluginInstalled());
+
+  // Started with its standard input closed, as some launchers start a program, the probe's
+  // socket may be descriptor 0, and still answers.
+  const int input = dup(STDIN_FILENO);
+  ASSERT_GE(input, 0);
+  close(STDIN_FILENO);
+  const bool answered = probes.waylandAnswers((m_root / "live").string());
+  dup2(input, STDIN_FILENO);
+  close(input);
+  EXPECT_TRUE(answered) << "with standard input closed";
 }
 
 // sun_path has room for 108 bytes: a path of 107 fits with its terminating NUL and is
