@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -145,6 +146,29 @@ TEST(ReadingText, ItsLinesStandWhereTheyAreDrawnAtEveryWidth) {
   TextWindow narrow(true);
   narrow.text->resize(kNarrow, narrow.text->height());
   EXPECT_EQ(places(narrow), narrowed);
+
+  // A larger font at the same width, the lines lower down and taller; the same font again,
+  // the places of before.
+  TextWindow larger(true);
+  QFont font = larger.text->font();
+  const QFont own = font;
+  font.setPointSizeF(font.pointSizeF() * 2);
+  larger.text->setFont(font);
+  const std::vector<QRect> enlarged = places(larger);
+  EXPECT_GT(enlarged.back().bottom(), before.back().bottom());
+  EXPECT_GT(enlarged.front().height(), before.front().height());
+  larger.text->setFont(own);
+  EXPECT_EQ(places(larger), before);
+}
+
+// A new text is read as it now stands, at the same width and in the same font.
+TEST(ReadingText, ANewTextIsReadAsItNowStands) {
+  TextWindow window(true);
+  auto* label = qobject_cast<QLabel*>(window.text);
+  ASSERT_NE(label, nullptr);
+  label->setText(QStringLiteral("<p>one</p><p>two</p>"));
+  QAccessibleTextInterface* text = window.Text();
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "one\ntwo");
 }
 
 // What the caret's moves tell a screen reader is heard in the end-to-end tests: offscreen,

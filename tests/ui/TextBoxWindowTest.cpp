@@ -198,6 +198,13 @@ TEST_F(TextBoxTest, OnlyAClippedTextGetsATooltipAndADescription) {
     EXPECT_EQ(ShownToolTip(m_box->viewport()), c.tooltip);
     EXPECT_EQ(AccessibleDescription(m_box), c.told);
   }
+  // A description given to a box already showing its text is told at once.
+  m_handle.SetText(tooLong);
+  m_handle.SetDescription("fermi");
+  EXPECT_EQ(AccessibleDescription(m_box), tooLong + " fermi");
+  m_handle.SetText(fits);
+  m_handle.SetDescription("feet");
+  EXPECT_EQ(AccessibleDescription(m_box), "feet");
 
   SCOPED_TRACE("one-line box");
   QLineEdit* line = testing_support::Find<QLineEdit>(*m_form, "decimal");
