@@ -169,6 +169,14 @@ TEST(ReadingText, ANewTextIsReadAsItNowStands) {
   label->setText(QStringLiteral("<p>one</p><p>two</p>"));
   QAccessibleTextInterface* text = window.Text();
   EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "one\ntwo");
+
+  // An empty text has no line: nothing to stand at, and the arrow keys are the window's.
+  label->setText(QString());
+  EXPECT_EQ(text->characterCount(), 0);
+  EXPECT_TRUE(text->characterRect(0).isEmpty());
+  QTest::keyClick(window.text, Qt::Key_Down);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  window.text->repaint();
 }
 
 // What the caret's moves tell a screen reader is heard in the end-to-end tests: offscreen,
