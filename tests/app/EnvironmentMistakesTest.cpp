@@ -43,6 +43,7 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
       {"a scale above 10", {{"QT_SCALE_FACTOR", "10.5"}}, {"QT_SCALE_FACTOR"}},
       {"a scale that is no number", {{"QT_SCALE_FACTOR", "abc"}}, {"QT_SCALE_FACTOR"}},
       {"an infinite scale", {{"QT_SCALE_FACTOR", "1e999"}}, {"QT_SCALE_FACTOR"}},
+      {"a scale too small for a number", {{"QT_SCALE_FACTOR", "1e-320"}}, {"QT_SCALE_FACTOR"}},
       {"a scale written with a comma", {{"QT_SCALE_FACTOR", "1,5"}}, {"QT_SCALE_FACTOR"}},
       {"one bad screen scale", {{"QT_SCREEN_SCALE_FACTORS", "1;0"}}, {"QT_SCREEN_SCALE_FACTORS"}},
       {"a named screen's bad scale", {{"QT_SCREEN_SCALE_FACTORS", "DP-1=x"}},
