@@ -15,13 +15,14 @@
 
 namespace {
 
-// Each entry as "text|enabled", a separator as "-".
+// Each entry as "text|enabled|icon", a separator as "-".
 std::string Entries(const QMenu& menu) {
   std::string entries;
   for (const QAction* action : menu.actions()) {
     entries += action->isSeparator()
                    ? std::string("-")
-                   : action->text().toStdString() + (action->isEnabled() ? "|on" : "|off");
+                   : action->text().toStdString() + (action->isEnabled() ? "|on|" : "|off|") +
+                         action->icon().name().toStdString();
     entries += '\n';
   }
   return entries;
