@@ -2,6 +2,7 @@
 // real mouse events: what a double- and a triple-click select, and how a value that does
 // not fit its box can still be read whole.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -154,6 +155,19 @@ TEST_F(TextBoxTest, DraggingOnFromADoubleClickExtendsTheNumberItChose) {
   }
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(2));
   EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5") << "released";
+}
+
+// A click soon after a double-click but away from it is a click of its own: the caret goes
+// there and nothing is selected.
+TEST_F(TextBoxTest, AClickAwayFromADoubleClickIsNoTripleClick) {
+  m_handle.SetText("12.5 and 3");
+  testing_support::DoubleClickCharacter(m_box, 1);
+  ASSERT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5");
+  const QPoint away = testing_support::MiddleOfCharacter(m_box, 9);
+  ASSERT_GT((away - testing_support::MiddleOfCharacter(m_box, 1)).manhattanLength(),
+            QApplication::startDragDistance());
+  QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, away);
+  EXPECT_FALSE(m_box->textCursor().hasSelection());
 }
 
 TEST_F(TextBoxTest, TripleClickSelectsTheWholeText) {
