@@ -198,6 +198,16 @@ TEST_F(SystemProbesTest, AWaylandSocketAnswersOnlyWhileItsServerListens) {
   dup2(input, STDIN_FILENO);
   close(input);
   EXPECT_TRUE(answered) << "with standard input closed";
+
+  // A probe leaves no descriptor open behind it (asked of the socket whose server has
+  // gone: the live one's backlog is full by now, and a connection would wait).
+  const auto open = [] {
+    std::error_code error;
+    return std::distance(fs::directory_iterator("/proc/self/fd", error), fs::directory_iterator());
+  };
+  const auto before = open();
+  for (int i = 0; i < 10; ++i) probes.waylandAnswers((m_root / "stale").string());
+  EXPECT_EQ(open(), before);
 }
 
 // sun_path has room for 108 bytes: a path of 107 fits with its terminating NUL and is
