@@ -21,6 +21,7 @@
 
 #include "FuzzCheck.h"
 #include "numbers/NumericText.h"
+#include "text/Characters.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ using fuzzing::Fail;
 using fuzzing::Quoted;
 using fuzzing::Repr;
 using fuzzing::SameNumber;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::IsDigit;
 
 // `value` rounded to 15 significant digits, by the standard library.
 double Rounded15(double value) {

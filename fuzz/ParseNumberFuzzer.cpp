@@ -15,6 +15,7 @@
 
 #include "FuzzCheck.h"
 #include "numbers/NumericText.h"
+#include "text/Characters.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ using fuzzing::Fail;
 using fuzzing::Quoted;
 using fuzzing::Repr;
 using fuzzing::SameNumber;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::IsDigit;
 
 struct Expected {
   double value = 0;

@@ -34,7 +34,7 @@ while IFS=$'\t' read -r name program seed dict option; do
   all+=("$name")
   programs[$name]=$program seeds[$name]=$seed dicts[$name]=$dict options[$name]=$option
 done <"$manifest"
-targets=(${FUZZ_TARGETS:-${all[*]}})
+read -r -a targets <<<"${FUZZ_TARGETS:-${all[*]}}"
 for t in "${targets[@]}"; do
   [ -n "${programs[$t]:-}" ] || { echo "fuzz/run.sh: no fuzz target $t (${all[*]})" >&2; exit 2; }
 done
@@ -46,7 +46,10 @@ for t in "${targets[@]}"; do
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$out/artifacts/$t-")
   [ "${dicts[$t]}" != - ] && args+=(-dict="${dicts[$t]}")
-  [ "${options[$t]}" != - ] && args+=(${options[$t]})
+  if [ "${options[$t]}" != - ]; then
+    read -r -a extra <<<"${options[$t]}"
+    args+=("${extra[@]}")
+  fi
   [ -n "${FUZZ_FORK:-}" ] && args+=(-fork="$FUZZ_FORK")
   "${programs[$t]}" "${args[@]}" "$out/corpus/$t" "${seeds[$t]}" >"$out/logs/$t.log" 2>&1 &
   pids[$t]=$!

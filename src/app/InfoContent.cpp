@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-const ui::FontSpec kLogoFont{"Arial Rounded MT Bold", 48, true};
+const ui::FontSpec kLogoFont{ui::faces::kArialRoundedMtBold, 48, true};
 constexpr size_t kLettersOnStone = 1;
 
 }  // namespace
@@ -38,11 +38,11 @@ void AddProductLabels(ui::Form& form, const ProductLabelPlaces& places) {
   // Set field by field: GCC 12 takes the strings of a designated-initialised style here
   // for uninitialised (-Wmaybe-uninitialized).
   ui::LabelStyle versionStyle;
-  versionStyle.font = {"Times New Roman", 12};
+  versionStyle.font = {ui::faces::kTimesNewRoman, 12};
   versionStyle.accessibleName = version + ", " + byline;
   form.AddLabel("Label3", version, places.version, versionStyle);
   ui::LabelStyle bylineStyle;
-  bylineStyle.font = {"Times New Roman", 13.2, false, true};
+  bylineStyle.font = {ui::faces::kTimesNewRoman, 13.2, false, true};
   bylineStyle.readByAnother = true;
   form.AddLabel("Label4", byline, places.byline, bylineStyle);
 }

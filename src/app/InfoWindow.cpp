@@ -3,6 +3,7 @@
 #include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
+#include "quantora/ProgramFacts.h"
 
 namespace app {
 namespace {
@@ -23,7 +24,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
 
 constexpr FixedWindowDefinition kInfoWindow{
     .description = {.name = "Form3",
-                    .caption = "Quantora - Info",
+                    .caption = quantora::kCaption<"Info">,
                     .frame = {180, 756, 7176, 3876},
                     .kind = ui::FrameKind::Sizable,
                     .controlBox = false,

@@ -3,6 +3,7 @@
 #include "app/FixedWindow.h"
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
+#include "quantora/ProgramFacts.h"
 
 namespace app {
 namespace {
@@ -29,7 +30,7 @@ constexpr MainMenuButton kButtons[] = {
 
 void Build(ui::Form& form, WindowRegistry& registry) {
   form.AddLabel("Label13", "Main Menu", {864, 120, 3288, 612},
-                {.font = {"Copperplate Gothic Bold", 22.8, true}});
+                {.font = {ui::faces::kCopperplateGothicBold, 22.8, true}});
   form.AddRectangle("Shape1", {240, 852, 3996, 2220}, ui::kWhite);
   for (const MainMenuButton& b : kButtons) {
     ui::Button button = form.AddButton(b.name, b.caption, b.place);
@@ -49,7 +50,7 @@ std::span<const MainMenuButton> MainMenuButtons() { return kButtons; }
 
 constexpr FixedWindowDefinition kMainMenuWindow{
     .description = {.name = "Form1",
-                    .caption = "Quantora - Main Menu",
+                    .caption = quantora::kCaption<"Main Menu">,
                     .frame = {2136, 492, 4440, 4848},
                     .kind = ui::FrameKind::Sizable,
                     .controlBox = true,

@@ -3,6 +3,7 @@
 #include "app/FixedWindow.h"
 #include "app/InfoContent.h"
 #include "app/WindowRegistry.h"
+#include "quantora/ProgramFacts.h"
 
 namespace app {
 namespace {
@@ -11,7 +12,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
   // Set field by field: GCC 12 takes the strings of a designated-initialised style here
   // for uninitialised (-Wmaybe-uninitialized).
   ui::LabelStyle table;
-  table.font = {"Times New Roman", 11};
+  table.font = {ui::faces::kTimesNewRoman, 11};
   table.opaque = true;
   table.accessibleName = "Table of SI prefixes";
   // The first tab stop: the window opens to be read, a row of the table a line.
@@ -25,7 +26,7 @@ void Build(ui::Form& form, WindowRegistry& registry) {
 
 constexpr FixedWindowDefinition kSIPrefixesWindow{
     .description = {.name = "Form13",
-                    .caption = "Quantora - SI Prefixes",
+                    .caption = quantora::kCaption<"SI Prefixes">,
                     .frame = {1116, 396, 4776, 5412},
                     .kind = ui::FrameKind::Sizable,
                     .controlBox = true,

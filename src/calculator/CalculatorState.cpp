@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "numbers/NumericText.h"
+#include "text/Characters.h"
 
 namespace calculator {
 namespace {
@@ -24,7 +25,7 @@ bool IsIn(CalculatorKey key, CalculatorKey first, CalculatorKey last) {
 }  // namespace
 
 std::optional<CalculatorKey> KeyOfCharacter(int code) {
-  if (code >= '0' && code <= '9') {
+  if (text::IsDigit(code)) {
     return static_cast<CalculatorKey>(static_cast<int>(CalculatorKey::Digit0) + code - '0');
   }
   switch (code) {
@@ -203,10 +204,7 @@ KeyResult CalculatorState::Percent() {
   } else {
     result.message = CalculatorMessage::OutOfRange;
   }
-  m_entryState = Entry::AfterFunction;
-  m_pendingOperator = Operation::Percent;
-  m_operandCount = 1;
-  CompletePoint();
+  BecomeSingleOperand(Operation::Percent);
   return result;
 }
 
@@ -255,9 +253,7 @@ KeyResult CalculatorState::Function(CalculatorKey key) {
 
 void CalculatorState::Pi() {
   m_readout = numbers::GeneralText(3.141592654);
-  m_entryState = Entry::AfterFunction;
-  m_pendingOperator = Operation::Recalled;
-  m_operandCount = 1;
+  BecomeSingleOperand(Operation::Recalled);
 }
 
 void CalculatorState::MemoryClear() {
@@ -289,10 +285,7 @@ KeyResult CalculatorState::MemoryRecall() {
   } else {
     result.message = CalculatorMessage::OutOfRange;
   }
-  m_entryState = Entry::AfterFunction;
-  m_pendingOperator = Operation::Recalled;
-  m_operandCount = 1;
-  CompletePoint();
+  BecomeSingleOperand(Operation::Recalled);
   return result;
 }
 
@@ -302,6 +295,13 @@ KeyResult CalculatorState::Copy() const {
   KeyResult result;
   result.clipboardText = numbers::GeneralText(shown);
   return result;
+}
+
+void CalculatorState::BecomeSingleOperand(Operation next) {
+  m_entryState = Entry::AfterFunction;
+  m_pendingOperator = next;
+  m_operandCount = 1;
+  CompletePoint();
 }
 
 void CalculatorState::RaiseOperandCount() {

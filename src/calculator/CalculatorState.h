@@ -1,4 +1,8 @@
 #pragma once
+// src/calculator: the calculator. This file is its state machine, where every key's rule
+// is (Press); CalculatorValue.h is the variable its steps pass numbers in, and
+// CalculatorWindow.h the window, which only hands keys to the state and shows its results.
+//
 // The calculator's state machine, free of any toolkit. It holds the readout's text,
 // whether the memory indicator "M" is visible, and the eight variables that drive
 // the keys. The window passes each key to Press() (a typed character first goes
@@ -120,6 +124,9 @@ class CalculatorState {
   KeyResult Copy() const;
 
   std::optional<CalculatorMessage> ApplyPendingOperator();
+  // The readout becomes the calculation's one operand, with `next` pending: what "%", pi
+  // and MR leave.
+  void BecomeSingleOperand(Operation next);
   void RaiseOperandCount();
   void CompletePoint();
   std::size_t FirstPoint() const;

@@ -17,12 +17,12 @@ constexpr std::string_view kCaption = "Calculator";
 // The window hands Enter on as the character code the logic takes for it.
 static_assert(ui::kEnterKey == '\r');
 
-const ui::FontSpec kWindowFont{"System", 9.6, true};
+const ui::FontSpec kWindowFont{ui::faces::kSystem, 9.6, true};
 
 ui::FontSpec FontOf(KeyFont font) {
   switch (font) {
-    case KeyFont::Symbol: return {"Symbol", 16.2};
-    case KeyFont::Italic: return {"System", 9.6, true, true};
+    case KeyFont::Symbol: return {ui::faces::kSymbol, 16.2};
+    case KeyFont::Italic: return {ui::faces::kSystem, 9.6, true, true};
     case KeyFont::Window: break;
   }
   return kWindowFont;
@@ -83,7 +83,7 @@ void CalculatorWindow::Build(ui::Form& form) {
   // Right-aligned on one line; a number wider than the readout is shown smaller, then by
   // its newest digits. The label keeps the whole text, so a screen reader reads it all.
   m_readout = form.AddLabel("Readout", "0.", {120, 108, 3612, 372},
-                            {.font = {"MS Sans Serif", 12, true},
+                            {.font = {ui::faces::kMsSansSerif, 12, true},
                              .opaque = true,
                              .background = ui::kWhite,
                              .foreground = ui::kBlack,

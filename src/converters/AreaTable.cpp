@@ -5,6 +5,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -56,7 +57,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 8, kUnits, kVisitOrder, "Area"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form6",
-    .caption = "Quantora - Units of Area",
+    .caption = quantora::kCaption<"Units of Area">,
     .frame = {48, 336, 7320, 4956},
     .title = TitleLabel{"Title", "Units of Area", {108, 48, 3864, 612}},
     .panels = kPanels,

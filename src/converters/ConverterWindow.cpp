@@ -15,9 +15,6 @@
 namespace converters {
 namespace {
 
-constexpr std::string_view kTitleFont = "Copperplate Gothic Bold";
-constexpr std::string_view kUnitFont = "Times New Roman";
-
 // "c(4)", "dLabel(2)": a control of an array by its index.
 std::string Indexed(std::string_view array, std::string_view suffix, std::size_t index) {
   char digits[24];
@@ -105,19 +102,19 @@ void ConverterWindow::Build(ui::Form& form) {
 
   if (m_table.title) {
     ui::LabelStyle style;
-    style.font = {std::string(kTitleFont), m_table.title->points, true};
+    style.font = {ui::faces::kCopperplateGothicBold, m_table.title->points, true};
     form.AddLabel(m_table.title->name, m_table.title->text, m_table.title->place, style);
   }
   // Frames first: they are drawn beneath whatever is added after them.
   for (const PanelFrame& frame : m_table.frames)
     form.AddFrame(frame.name, frame.caption, frame.place,
-                  {std::string(kTitleFont), frame.points, true}, ui::kTeal);
+                  {ui::faces::kCopperplateGothicBold, frame.points, true}, ui::kTeal);
 
   for (const ConverterPanel& panel : m_table.panels) {
     for (std::size_t i = 0; i < panel.Size(); ++i) {
       const UnitRule& unit = panel.units[i];
       ui::LabelStyle style;
-      style.font = {std::string(kUnitFont), m_table.labelPoints};
+      style.font = {ui::faces::kTimesNewRoman, m_table.labelPoints};
       // A label standing on a frame takes the frame's colour instead of showing through.
       style.opaque = std::any_of(m_table.frames.begin(), m_table.frames.end(),
                                  [&](const PanelFrame& f) { return Within(unit.label, f.place); });
@@ -128,7 +125,7 @@ void ConverterWindow::Build(ui::Form& form) {
   }
   for (const UnitNote& note : m_table.notes) {
     ui::LabelStyle style;
-    style.font = {std::string(kUnitFont), note.points, false, true};
+    style.font = {ui::faces::kTimesNewRoman, note.points, false, true};
     style.opaque = note.opaque;
     style.background = ui::kTeal;
     form.AddLabel(note.name, note.text, note.place, style);
@@ -137,7 +134,7 @@ void ConverterWindow::Build(ui::Form& form) {
   // The boxes take the focus in reading order, panel by panel, before the buttons; they
   // are added in that order and kept in index order.
   ui::TextBoxStyle boxStyle;
-  boxStyle.font = {std::string(kUnitFont), m_table.boxPoints};
+  boxStyle.font = {ui::faces::kTimesNewRoman, m_table.boxPoints};
   boxStyle.multiLine = true;
   for (std::size_t p = 0; p < m_table.panels.size(); ++p) {
     const ConverterPanel& panel = m_table.panels[p];

@@ -6,6 +6,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -79,7 +80,7 @@ constexpr UnitNote kNotes[] = {
 
 constexpr ConverterWindowTable kTable{
     .name = "Form14",
-    .caption = "Quantora - Units of Power",
+    .caption = quantora::kCaption<"Units of Power">,
     .frame = {192, 420, 7440, 4896},
     .title = std::nullopt,
     .frames = kFrames,

@@ -6,6 +6,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -76,7 +77,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 0, kUnits, kVisitOrder, "Length"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form2",
-    .caption = "Quantora - Units of Length",
+    .caption = quantora::kCaption<"Units of Length">,
     .frame = {96, 336, 7428, 5016},
     .title = TitleLabel{"Label13", "Units of Length", {120, 0, 4452, 612}},
     .panels = kPanels,

@@ -5,6 +5,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -51,7 +52,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 6, kUnits, kVisitOrder, "Mass"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form5",
-    .caption = "Quantora - Units of Mass",
+    .caption = quantora::kCaption<"Units of Mass">,
     .frame = {72, 348, 7416, 4896},
     .title = TitleLabel{"Title", "Units of Mass", {120, 120, 5652, 612}},
     .panels = kPanels,

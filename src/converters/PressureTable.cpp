@@ -6,6 +6,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -61,7 +62,7 @@ constexpr UnitNote kNotes[] = {
 
 constexpr ConverterWindowTable kTable{
     .name = "Form15",
-    .caption = "Quantora - Units of Pressure",
+    .caption = quantora::kCaption<"Units of Pressure">,
     .frame = {216, 420, 7416, 4896},
     .title = TitleLabel{"Title", "Units of Pressure", {228, 120, 5040, 612}},
     .notes = kNotes,

@@ -6,6 +6,7 @@
 // its scale.
 
 #include "converters/ConverterTables.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -43,7 +44,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 0, kUnits, kVisitOrder, "Temperature
 
 constexpr ConverterWindowTable kTable{
     .name = "Form11",
-    .caption = "Quantora - Units of Temperature",
+    .caption = quantora::kCaption<"Units of Temperature">,
     .frame = {1020, 576, 6468, 4716},
     .title = TitleLabel{"Title", "Units of Temperature", {120, 120, 6252, 612}},
     .panels = kPanels,

@@ -5,6 +5,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -59,7 +60,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 3, kUnits, kVisitOrder, "Time"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form10",
-    .caption = "Quantora - Units of Time",
+    .caption = quantora::kCaption<"Units of Time">,
     .frame = {48, 360, 7428, 5052},
     .title = TitleLabel{"Title", "Units of Time", {120, 120, 3732, 612}},
     .panels = kPanels,

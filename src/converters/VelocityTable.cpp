@@ -4,6 +4,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -46,7 +47,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 1, kUnits, kVisitOrder, "Velocity"}}
 
 constexpr ConverterWindowTable kTable{
     .name = "Form12",
-    .caption = "Quantora - Units of Velocity",
+    .caption = quantora::kCaption<"Units of Velocity">,
     .frame = {132, 696, 7440, 4620},
     .title = TitleLabel{"Title", "Units of Velocity", {240, 120, 5292, 612}},
     .panels = kPanels,

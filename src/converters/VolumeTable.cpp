@@ -6,6 +6,7 @@
 
 #include "converters/ConverterTables.h"
 #include "converters/FactorRules.h"
+#include "quantora/ProgramFacts.h"
 
 namespace converters {
 namespace {
@@ -69,7 +70,7 @@ constexpr ConverterPanel kPanels[] = {{"c", 6, kUnits, kVisitOrder, "Volume"}};
 
 constexpr ConverterWindowTable kTable{
     .name = "Form4",
-    .caption = "Quantora - Units of Volume",
+    .caption = quantora::kCaption<"Units of Volume">,
     .frame = {36, 336, 7440, 4992},
     .title = TitleLabel{"Title", "Units of Volume", {72, 132, 5652, 612}},
     .panels = kPanels,

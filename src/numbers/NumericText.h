@@ -1,4 +1,7 @@
 #pragma once
+// src/numbers: numbers and their texts, the only way between them; this file is the whole
+// of it (its number grammar is text::ScanNumber's, in text/NumberScan.h).
+//
 // Numbers and their texts. Every box and label of the program holds numbers as text;
 // these three services are the only way between the two. "." is the decimal mark
 // whatever the locale, and digits are never grouped.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "numbers/NumericText.h"
+#include "quantora/ProgramFacts.h"
 
 namespace settings {
 
@@ -11,7 +12,7 @@ using numbers::GeneralText;
 
 namespace {
 
-constexpr std::string_view kCaption = "Quantora - Settings";
+constexpr std::string_view kSettingsCaption = quantora::kCaption<"Settings">;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ SettingsWindow::SettingsWindow(DisplaySettings& settings, ui::MessageBox& messag
 
 const ui::FormDescription& SettingsWindow::Description() const {
   static constexpr ui::FormDescription description{.name = "Form7",
-                                                   .caption = kCaption,
+                                                   .caption = kSettingsCaption,
                                                    .frame = {1212, 816, 5796, 4092},
                                                    .kind = ui::FrameKind::Sizable,
                                                    .controlBox = false,
@@ -39,17 +40,17 @@ void SettingsWindow::Build(ui::Form& form) {
   m_scrollBar.SetValue(kDefaultDecimalPlaces);  // design position, before the handler is attached
   // It shows the scroll bar's number, and nothing reads what is typed into it.
   m_decimal = form.AddTextBox("decimal", "Decimal places number", {3540, 1584, 372, 384},
-                              {.font = {"Times New Roman", 12},
+                              {.font = {ui::faces::kTimesNewRoman, 12},
                                .multiLine = false,
                                .border = false,
                                .opaque = false,
                                .background = ui::kTeal});
-  ui::Label places =
-      form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372}, {.font = {"Arial", 12}});
+  ui::Label places = form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372},
+                                   {.font = {ui::faces::kArial, 12}});
   form.PutOnBaselineOf(m_decimal, places);  // the number reads as part of the label
   ui::Button ok = form.AddButton("OK", "OK", {1800, 3240, 1092, 492});
   form.AddLabel("Label15", "Settings", {240, 120, 5652, 612},
-                {.font = {"Copperplate Gothic Bold", 24, true}});
+                {.font = {ui::faces::kCopperplateGothicBold, 24, true}});
   m_scientific =
       form.AddCheckBox("Check1", " Use Scientific Notation", {1920, 2160, 2292, 492}, ui::kTeal);
   m_trailingZeroes =
@@ -103,7 +104,7 @@ void SettingsWindow::SaveClicked() {
   const SaveResult result = SaveDisplaySettings(m_settings, m_file);
   if (!result.ok) {
     // The choice stays in force for the run; only the file is behind.
-    m_messages.Show(SaveFailureText(result), ui::MessageStyle::Exclamation, kCaption);
+    m_messages.Show(SaveFailureText(result), ui::MessageStyle::Exclamation, kSettingsCaption);
     return;
   }
   // The window shows no change: a screen reader is told.

@@ -20,22 +20,22 @@ struct Fallback {
 
 // The named face is tried first, so a system that has it shows it.
 constexpr Fallback kFallbacks[] = {
-    {"Times New Roman", "Liberation Serif", false, false},
-    {"Arial", "Liberation Sans", false, false},
-    {"MS Sans Serif", "Liberation Sans", false, false},
-    {"System", "Liberation Sans", false, false},
-    {"Copperplate Gothic Bold", "DejaVu Serif", true, true},
-    {"Arial Rounded MT Bold", "DejaVu Sans", false, true},
-    {"Symbol", "DejaVu Sans", false, false},
+    {faces::kTimesNewRoman, faces::kLiberationSerif, false, false},
+    {faces::kArial, faces::kLiberationSans, false, false},
+    {faces::kMsSansSerif, faces::kLiberationSans, false, false},
+    {faces::kSystem, faces::kLiberationSans, false, false},
+    {faces::kCopperplateGothicBold, faces::kDejaVuSerif, true, true},
+    {faces::kArialRoundedMtBold, faces::kDejaVuSans, false, true},
+    {faces::kSymbol, faces::kDejaVuSans, false, false},
 };
 
 // The toolkit's default dialog font, as the windows were drawn with it.
 constexpr double kDialogPoints = 8.25;
-constexpr const char* kDialogFace = "Liberation Sans";
+constexpr const char* kDialogFace = faces::kLiberationSans;
 
 }  // namespace
 
-bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == "Symbol"; }
+bool IsSymbolFont(const FontSpec& wanted) { return wanted.family == faces::kSymbol; }
 
 namespace {
 
@@ -55,7 +55,7 @@ QFont BuildFont(const FontSpec& wanted) {
       }
     }
   }
-  families << QStringLiteral("DejaVu Sans");
+  families << QString::fromLatin1(faces::kDejaVuSans);
   // The first of them the system has is the font's one family. The toolkit asks the
   // font configuration for substitutes of a face it cannot find, and at once for one
   // that has further families behind it: a sort of every installed font each time,

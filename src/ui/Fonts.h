@@ -15,6 +15,14 @@
 
 namespace ui {
 
+// The installed faces that stand in for the named ones (ui/Form.h), and the last resort.
+namespace faces {
+inline constexpr char kLiberationSerif[] = "Liberation Serif";
+inline constexpr char kLiberationSans[] = "Liberation Sans";
+inline constexpr char kDejaVuSerif[] = "DejaVu Serif";
+inline constexpr char kDejaVuSans[] = "DejaVu Sans";
+}  // namespace faces
+
 // A FontSpec without a family is the toolkit's default dialog font, which the program
 // sets in its own stand-in face and size.
 QFont MakeFont(const FontSpec& wanted);

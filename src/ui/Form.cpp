@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -379,7 +380,9 @@ void Form::Show() {
 
 void Form::BringToFront() {
   if (m_widget->isMinimized()) m_widget->showNormal();
-  m_widget->raise();
+  // The offscreen platform has no stacking to change, and says so at every raise.
+  static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (canRaise) m_widget->raise();
   m_widget->activateWindow();
 }
 

@@ -63,6 +63,18 @@ struct FontSpec {
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// The faces the windows name, each spelt once here; ui/Fonts.h says which installed face
+// stands in for each.
+namespace faces {
+inline constexpr char kTimesNewRoman[] = "Times New Roman";
+inline constexpr char kArial[] = "Arial";
+inline constexpr char kMsSansSerif[] = "MS Sans Serif";
+inline constexpr char kSystem[] = "System";
+inline constexpr char kCopperplateGothicBold[] = "Copperplate Gothic Bold";
+inline constexpr char kArialRoundedMtBold[] = "Arial Rounded MT Bold";
+inline constexpr char kSymbol[] = "Symbol";
+}  // namespace faces
+
 // A 256-colour picture: one palette index per pixel, row by row.
 struct Picture {
   int width = 0;

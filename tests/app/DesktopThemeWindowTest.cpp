@@ -29,6 +29,7 @@
 #include "support/DesktopTheme.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
+#include "ui/Fonts.h"
 
 namespace {
 

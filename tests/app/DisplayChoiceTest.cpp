@@ -20,17 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the fake machine has: the X displays and Wayland sockets that answer, and
-// whether Qt's Wayland plugin is installed.
+// What the fake machine has: the X displays and Wayland sockets that answer, whether
+// Qt's Wayland plugin is installed, and Qt's platforms when they are known.
 struct Machine {
   std::set<std::string> xDisplays;
   std::set<std::string> waylandSockets;
   bool waylandPlugin = true;
+  std::vector<std::string> platforms = {};
 
   DisplayProbes Probes() const {
-    return {[this](const std::string& d) { return xDisplays.count(d) > 0; },
-            [this](const std::string& s) { return waylandSockets.count(s) > 0; },
-            [this] { return waylandPlugin; }};
+    DisplayProbes probes{[this](const std::string& d) { return xDisplays.count(d) > 0; },
+                         [this](const std::string& s) { return waylandSockets.count(s) > 0; },
+                         [this] { return waylandPlugin; }};
+    if (!platforms.empty()) probes.installedPlatforms = [this] { return platforms; };
+    return probes;
   }
 };
 
@@ -121,6 +124,10 @@ TEST(ChooseDisplay, AUsersQtPlatformAlwaysWins) {
       {"a list is tried in order", with("wayland;xcb", both), xOnly, ""},
       {"a platform with arguments", with("xcb:foo=1", both), xOnly, ""},
       {"an unknown platform is Qt's business", with("xcb;vnc", {}), none, ""},
+      {"a platform not installed is passed over, as Qt passes over it",
+       with("vnc;xcb", {{"DISPLAY", ":3"}}), {{}, {}, true, {"offscreen", "xcb"}}, "",
+       "QT_QPA_PLATFORM is 'vnc;xcb', but the X display ':3' cannot be opened; set DISPLAY to "
+       "a running X server, or unset QT_QPA_PLATFORM"},
       {"an empty value is no choice", both, waylandOnly, "wayland"},
       {"xcb without its display", with("xcb", {{"DISPLAY", ":3"}}), none, "",
        "QT_QPA_PLATFORM is 'xcb', but the X display ':3' cannot be opened; set DISPLAY to a "
@@ -181,6 +188,26 @@ TEST_F(SystemProbesTest, AWaylandSocketAnswersOnlyWhileItsServerListens) {
   EXPECT_FALSE(probes.waylandAnswers((m_root / "missing").string()));
   EXPECT_FALSE(probes.waylandAnswers(m_root.string() + "/" + std::string(200, 'w')));
   EXPECT_TRUE(probes.waylandPluginInstalled());
+
+  // Started with its standard input closed, as some launchers start a program, the probe's
+  // socket may be descriptor 0, and still answers.
+  const int input = dup(STDIN_FILENO);
+  ASSERT_GE(input, 0);
+  close(STDIN_FILENO);
+  const bool answered = probes.waylandAnswers((m_root / "live").string());
+  dup2(input, STDIN_FILENO);
+  close(input);
+  EXPECT_TRUE(answered) << "with standard input closed";
+
+  // A probe leaves no descriptor open behind it (asked of the socket whose server has
+  // gone: the live one's backlog is full by now, and a connection would wait).
+  const auto open = [] {
+    std::error_code error;
+    return std::distance(fs::directory_iterator("/proc/self/fd", error), fs::directory_iterator());
+  };
+  const auto before = open();
+  for (int i = 0; i < 10; ++i) probes.waylandAnswers((m_root / "stale").string());
+  EXPECT_EQ(open(), before);
 }
 
 // sun_path has room for 108 bytes: a path of 107 fits with its terminating NUL and is

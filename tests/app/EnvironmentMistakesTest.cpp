@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -30,6 +31,7 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
                        {"QT_SCREEN_SCALE_FACTORS", "HDMI-1=1.5;DP-1=2;"},
                        {"QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough"}}, {}},
       {"the largest", {{"QT_FONT_DPI", "1000"}, {"QT_SCALE_FACTOR", "10"}}, {}},
+      {"the usual dpi", {{"QT_FONT_DPI", "96"}}, {}},
       {"the smallest scale", {{"QT_SCALE_FACTOR", "0.5"}, {"QT_SCREEN_SCALE_FACTORS", "0.5"}},
        {}},
       {"a scale below a half", {{"QT_SCALE_FACTOR", "0.01"}}, {"QT_SCALE_FACTOR"}},
@@ -47,7 +49,9 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
       {"a scale above 10", {{"QT_SCALE_FACTOR", "10.5"}}, {"QT_SCALE_FACTOR"}},
       {"a scale that is no number", {{"QT_SCALE_FACTOR", "abc"}}, {"QT_SCALE_FACTOR"}},
       {"an infinite scale", {{"QT_SCALE_FACTOR", "1e999"}}, {"QT_SCALE_FACTOR"}},
+      {"a scale too small for a number", {{"QT_SCALE_FACTOR", "1e-320"}}, {"QT_SCALE_FACTOR"}},
       {"a scale written with a comma", {{"QT_SCALE_FACTOR", "1,5"}}, {"QT_SCALE_FACTOR"}},
+      {"a scale with a second point", {{"QT_SCALE_FACTOR", "1.5.2"}}, {"QT_SCALE_FACTOR"}},
       {"one bad screen scale", {{"QT_SCREEN_SCALE_FACTORS", "1;0"}}, {"QT_SCREEN_SCALE_FACTORS"}},
       {"a named screen's bad scale", {{"QT_SCREEN_SCALE_FACTORS", "DP-1=x"}},
        {"QT_SCREEN_SCALE_FACTORS"}},
@@ -66,6 +70,13 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
       EXPECT_NE(v.line.find("'" + c.variables.at(v.name) + "'"), std::string::npos) << v.line;
     }
     EXPECT_EQ(names, c.ignored);
+  }
+  // Whatever error an earlier call left behind, a sane value is read as sane.
+  for (const auto& [name, value] : std::map<std::string, std::string>{
+           {"QT_FONT_DPI", "144"}, {"QT_SCALE_FACTOR", "1.25"}}) {
+    errno = ERANGE;
+    EXPECT_TRUE(HarmfulScaleVariables(testing_support::FakeEnvironment({{name, value}})).empty())
+        << name;
   }
   const std::map<std::string, std::string> dpi = {{"QT_FONT_DPI", "100000"}};
   EXPECT_EQ(HarmfulScaleVariables(testing_support::FakeEnvironment(dpi)).at(0).line,
@@ -113,11 +124,16 @@ TEST(PlatformChoice, PluginFilesNameTheirPlatforms) {
   EXPECT_EQ(PlatformOfPluginFile("libq.so"), "");
 }
 
-// The program itself: the line, status 1, and nothing of Qt's.
+// The program itself: the line, status 1, and nothing of Qt's. The installed platforms
+// are those of Qt's own plugins and of every folder QT_PLUGIN_PATH names.
 TEST(EnvironmentMistakes, AnUninstalledPlatformIsOneLineAndStatus1) {
   testing_support::TemporaryDirectory scratch{"quantora-platform"};
-  std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=" + scratch.Path().string(),
-                                          "QT_QPA_PLATFORM=bogus", "QT_FONT_DPI=100000"};
+  const std::filesystem::path plugins = scratch.Path() / "plugins";
+  std::filesystem::create_directories(plugins / "platforms");
+  ASSERT_TRUE(testing_support::WriteFile(plugins / "platforms" / "libqmadeup.so", ""));
+  std::vector<std::string> environment = {
+      "PATH=/usr/bin:/bin", "HOME=" + scratch.Path().string(), "QT_QPA_PLATFORM=bogus",
+      "QT_FONT_DPI=100000", "QT_PLUGIN_PATH=/nonexistent:" + plugins.string() + ":"};
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   testing_support::RunOptions options;
@@ -133,6 +149,7 @@ TEST(EnvironmentMistakes, AnUninstalledPlatformIsOneLineAndStatus1) {
                                "platform (installed: "))
       << rest;
   EXPECT_NE(rest.find("xcb"), std::string::npos);
+  EXPECT_NE(rest.find("madeup"), std::string::npos) << "from QT_PLUGIN_PATH";
   EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "one line";
 }
 

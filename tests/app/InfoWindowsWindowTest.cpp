@@ -282,6 +282,21 @@ TEST(StonePictureTest, IsTheSameDarkReddishBrownSquareEveryTime) {
   EXPECT_GE(colours.size(), 64) << "a texture, not a flat fill";
 }
 
+// The stone is drawn pixel for pixel as it always has been, whatever the noise, the joints
+// and the shading are made of: a change to any of them shows here. When the picture is
+// changed on purpose, the test prints its new checksum for kStoneChecksum.
+TEST(StonePictureTest, IsDrawnPixelForPixelAsItAlwaysHasBeen) {
+  constexpr std::uint64_t kStoneChecksum = 0x43ef90b712676220;
+  const ui::Picture picture = app::MakeStonePicture();
+  std::uint64_t sum = 14695981039346656037ull;  // FNV-1a, over the indices and the palette
+  const auto add = [&sum](std::uint64_t byte) { sum = (sum ^ byte) * 1099511628211ull; };
+  for (std::uint8_t index : picture.pixels) add(index);
+  for (std::uint32_t argb : picture.palette)
+    for (int shift = 0; shift < 32; shift += 8) add((argb >> shift) & 0xFF);
+  EXPECT_EQ(sum, kStoneChecksum) << "the stone picture changed; if on purpose, its checksum is 0x"
+                                 << std::hex << sum;
+}
+
 // --- The logo and the frames ------------------------------------------------------------------
 
 struct LogoCase {
@@ -343,6 +358,10 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
     EXPECT_FALSE(byline->text().isEmpty());
     EXPECT_TRUE(byline->font().italic());
     EXPECT_DOUBLE_EQ(byline->font().pointSizeF(), 13.2);
+    // The byline is read with the version, not met on its own.
+    EXPECT_EQ(AccessibleName(version), "Version " + std::string(quantora::kVersion) + ", " +
+                                           byline->text().toStdString());
+    EXPECT_EQ(accessibleWindow->indexOfChild(QAccessible::queryAccessibleInterface(byline)), -1);
 
     // Drawn once, neither tiled nor stretched: the stone ends at its own size and the
     // window is white beyond it.
@@ -356,6 +375,21 @@ TEST_F(InfoWindowsTest, LogoReadsQuantoraOverTheStoneAtTheTopLeft) {
               stoneAt(stone.width - 1, stone.height - 1));
     EXPECT_EQ(colourAt(stone.width + 1, stone.height + 1), QColor(Qt::white));
     EXPECT_EQ(colourAt(2, stone.height + 2), QColor(Qt::white));
+
+    // The white letter on the stone keeps to the right of its square, towards the rest.
+    int leftmostInk = -1;
+    int rightmostInk = -1;
+    const QRect inSquare = square->geometry().intersected(QRect(0, 0, stone.width, stone.height));
+    for (int x = inSquare.left(); x <= inSquare.right(); ++x)
+      for (int y = inSquare.top(); y <= inSquare.bottom(); ++y)
+        if (QColor(shot.pixel(x, y)).lightness() > 200) {
+          if (leftmostInk < 0) leftmostInk = x;
+          rightmostInk = x;
+          break;
+        }
+    ASSERT_GE(leftmostInk, 0) << "the letter is drawn";
+    EXPECT_LT(inSquare.right() - rightmostInk, leftmostInk - inSquare.left())
+        << "the letter stands nearer the right of its square than the left";
   }
 }
 

@@ -26,7 +26,7 @@ class ProgramStart : public ::testing::Test {
   // DISPLAY, no Wayland socket, no QT_QPA_PLATFORM) plus `extra`; the sanitizers'
   // settings are passed on. Kills it if it has not ended after 30 s.
   Ended Run(const std::vector<std::string>& arguments,
-            const std::vector<std::string>& extra = {}) {
+            const std::vector<std::string>& extra = {}, const fs::path& output = {}) {
     std::vector<std::string> environment = {"PATH=/usr/bin:/bin",
                                             "HOME=" + (m_root / "home").string(),
                                             "XDG_RUNTIME_DIR=" + (m_root / "runtime").string()};
@@ -38,6 +38,7 @@ class ProgramStart : public ::testing::Test {
     environment.insert(environment.end(), extra.begin(), extra.end());
     testing_support::RunOptions options;
     options.environment = std::move(environment);
+    options.standardOutput = output;
     const Ended ended = testing_support::RunProgram(QUANTORA_PROGRAM, arguments, options);
     if (!ended.started) ADD_FAILURE() << "cannot start " << QUANTORA_PROGRAM;
     if (ended.timedOut) ADD_FAILURE() << "the program did not end within 30 s";
@@ -78,6 +79,11 @@ TEST_F(ProgramStart, HelpAndVersionPrintAndEndWithoutADisplay) {
   for (const char* option :
        {"--config-dir DIR", "--user-config", "--convert CONVERSION", "--help", "--version"}) {
     EXPECT_NE(std::string::npos, help.out.find(option)) << option;
+  }
+  // What cannot be written is no success.
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(std::string(option) + " into a full disk");
+    EXPECT_EQ(1, Run({option}, {}, "/dev/full").status);
   }
 }
 

@@ -194,6 +194,8 @@ const Case kCases[] = {
      {{"5", "5."}, {"/", "5."}, {"0", "0."}, {"E", "0E."}, {"5", "0E5."},
       {"=", "5.", kDivideByZero}}},
     {"SquareRoot", {{"9", "9."}, {"^1/2", "3."}}},
+    {"SquareRootOfAFractionAndOfZero",
+     {{".", "0."}, {"2", "0.2"}, {"5", "0.25"}, {"^1/2", "0.5"}, {"C", "0."}, {"^1/2", "0."}}},
     {"SquareRootOfNegative",
      {{"4", "4."}, {"- x", "-4."}, {"^1/2", "-4.", kSquareRootOfNegative}, {"+", "-4."},
       {"1", "1."}, {"=", "-3."}}},
@@ -233,6 +235,9 @@ const Case kCases[] = {
      {{"0", "0.", {}, {}, false}, {"M", "0.", {}, {}, true}, {"7", "7."},
       {"M+", "7.", {}, {}, true}, {"MR", "7."}}},
     {"EmptyMemoryRecallsZero", {{"7", "7."}, {"MR", "0."}}},
+    {"RecalledNumberIsTheFirstOperand",
+     {{"5", "5."}, {"M", "5."}, {"C", "0."}, {"MR", "5."}, {"+", "5."}, {"2", "2."},
+      {"=", "7."}}},
     {"RecallDropsPendingOperation",
      {{"7", "7."}, {"+", "7."}, {"MR", "0."}, {"3", "3."}, {"=", "3."}}},
     {"MemoryClearEmptiesAndHides",
@@ -332,7 +337,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorSequenceTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 TEST(CalculatorValueTest, TextAndNumberOfEachKind) {
   EXPECT_EQ(CalculatorValue().Text(), "");

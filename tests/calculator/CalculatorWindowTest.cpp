@@ -39,6 +39,8 @@ using testing_support::AccessibleName;
 using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
+using testing_support::ShownFace;
+namespace faces = ui::faces;
 
 struct Message {
   std::string prompt;
@@ -152,7 +154,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   EXPECT_EQ(QColor(shown.pixel(3, shown.height() / 2)), QColor(255, 255, 255));
   EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_NE(readout->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(readout->font().family(), testing_support::ShownFace("MS Sans Serif", "Liberation Sans"));
+  EXPECT_EQ(readout->font().family(), ShownFace(faces::kMsSansSerif, faces::kLiberationSans));
   EXPECT_DOUBLE_EQ(readout->font().pointSizeF(), 12);
   EXPECT_TRUE(readout->font().bold());
   EXPECT_EQ(readout->accessibleDescription().toStdString(), "Readout");
@@ -164,7 +166,7 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
   EXPECT_EQ(indicator->geometry(), ui::TwipsToPixels(geometry::TwipsRect{156, 108, 372, 372}));
   EXPECT_EQ(indicator->palette().color(QPalette::WindowText), QColor(192, 0, 0));
   EXPECT_FALSE(indicator->autoFillBackground());
-  EXPECT_EQ(indicator->font().family(), testing_support::ShownFace("System", "Liberation Sans"));
+  EXPECT_EQ(indicator->font().family(), ShownFace(faces::kSystem, faces::kLiberationSans));
   EXPECT_TRUE(indicator->font().bold());
   EXPECT_EQ(indicator->accessibleDescription().toStdString(), "Memory indicator");
 
@@ -184,10 +186,10 @@ TEST_F(CalculatorWindowTest, LaysOutTheReadoutIndicatorAndKeys) {
     EXPECT_EQ(key->geometry(), ui::TwipsToPixels(k.place));
     const QFont font = key->font();
     if (k.font == KeyFont::Symbol) {
-      EXPECT_EQ(font.family(), testing_support::ShownFace("Symbol", "DejaVu Sans"));
+      EXPECT_EQ(font.family(), ShownFace(faces::kSymbol, faces::kDejaVuSans));
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 16.2);
     } else {
-      EXPECT_EQ(font.family(), testing_support::ShownFace("System", "Liberation Sans"));
+      EXPECT_EQ(font.family(), ShownFace(faces::kSystem, faces::kLiberationSans));
       EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.6);
       EXPECT_TRUE(font.bold());
       EXPECT_EQ(font.italic(), k.font == KeyFont::Italic);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,68 @@ TEST_F(ConverterAnnouncementTest, TellsTheEntryThenEveryOtherBoxInTheOrderTheyAr
   EXPECT_EQ(Told(), "212 Fahrenheit. Centigrade 100.00000, Kelvin 373.15000, Rankine 671.67000");
   Enter("c(0)", "-40");  // the hub itself
   EXPECT_EQ(Told(), "-40 Centigrade. Kelvin 233.15000, Fahrenheit -40.00000, Rankine 419.67000");
+}
+
+// The units told after Enter in `told`, in order: "1 Liters. Fluid Ounces 33.81402, Fluid
+// Quarts 1.05669" tells Fluid Ounces, then Fluid Quarts.
+std::vector<std::string> UnitsTold(const std::string& told) {
+  std::vector<std::string> units;
+  std::size_t at = told.find(". ");
+  while (at != std::string::npos) {
+    at += 2;
+    const std::size_t end = told.find(", ", at);
+    const std::string item = told.substr(at, end == std::string::npos ? end : end - at);
+    units.push_back(item.substr(0, item.rfind(' ')));
+    at = end;
+  }
+  return units;
+}
+
+// After Enter in the hub, every other box of the panel is told in the order the window
+// visits it, which is not always the order of the boxes: as a user hears it.
+TEST_F(ConverterAnnouncementTest, TellsTheBoxesInTheOrderEachWindowVisitsThem) {
+  struct Case {
+    const converters::ConverterWindowTable& table;
+    const char* hub;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {converters::LengthTable(), "c(0)",
+       {"Feet", "Yards", "Rods", "Miles", "Nautical Miles", "Light years", "Parsecs", "Fermi",
+        "Angstroms", "Micrometers", "Millimeters", "Centimeters", "Meters", "Kilometers", "AU",
+        "Points", "Picas"}},
+      {converters::VolumeTable(), "c(6)",
+       {"Fluid Ounces", "Fluid Quarts", "Fluid Pints", "Dry Quarts", "Dry Pints", "Gallons",
+        "Milliliters", "Cubic Centimeters", "Cubic Decimeters", "Cubic Meters", "Cubic Inches",
+        "Cubic Yards", "Cubic Feet"}},
+      {converters::MassTable(), "c(6)",
+       {"Milligrams", "Kilograms", "Grains", "Drams", "Ounces", "Pounds", "Metric tons",
+        "Short tons", "Long tons"}},
+      {converters::AreaTable(), "c(8)",
+       {"Square inches", "Square feet", "Square yards", "Square rods", "Square miles", "Acres",
+        "Square millimeters", "Square centimeters", "Square kilometers", "Centares",
+        "Hectares"}},
+      {converters::TimeTable(), "c(3)",
+       {"Hours", "Minutes", "Seconds", "Weeks", "Months", "Femtoseconds", "Nanoseconds",
+        "Milliseconds", "Years", "Centuries", "Millenia"}},
+      {converters::VelocityTable(), "c(1)",
+       {"Centimeters/Second", "Kilometers/Hour", "Knots", "Feet/Second", "Inches/Second",
+        "Miles/Hour", "Mach"}},
+      {converters::EnergyPowerTable(), "c(0)",
+       {"Calories", "Ergs", "BTUs", "Electron Volts", "Kilowatt-hours", "Foot-pound-force",
+        "Kilocalories"}},
+      {converters::EnergyPowerTable(), "d(0)",
+       {"Kilowatts", "Erg/sec", "Calorie/sec", "BTU/hr", "Horse Power"}},
+      {converters::PressureTable(), "c(1)",
+       {"Torr", "in. Hg", "Bars", "cmHg", "Pascals", "Kilopascals", "Dyne/square cm",
+        "Kilopond/square cm", "Pound/square inch"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table.caption) + ", " + c.hub);
+    Open(c.table);
+    Enter(c.hub, "1");
+    EXPECT_EQ(UnitsTold(Told()), c.told) << Told();
+  }
 }
 
 TEST_F(ConverterAnnouncementTest, ReadsUnitsAsTheirNamesReadAndBoxesAsTheyShowOverflowIncluded) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/ConverterEngine.h"
 #include "converters/ConverterTables.h"
 #include "converters/ConverterWindow.h"
 #include "settings/DisplaySettings.h"
@@ -93,6 +94,18 @@ class ConverterWindowTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) texts.push_back(Box(array, i)->toPlainText().toStdString());
     return texts;
   }
+  Texts TextsOf(const ConverterPanel& panel) {
+    return TextsOf(std::string(panel.arrayName).c_str(), static_cast<int>(panel.Size()));
+  }
+
+  // What the panel's boxes must show after Enter in `box`, worked out by the engine from
+  // what they show now and the settings' pattern: the conversions are the engine's, and
+  // its own tests hold their figures.
+  Texts EngineAfterEnter(const ConverterPanel& panel, int box) {
+    Texts texts = TextsOf(panel);
+    ConvertOnEnter(panel, texts, box, settings.Pattern);
+    return texts;
+  }
 
   void ClickButton(const char* name) {
     auto* button = Find<QAbstractButton>(*m_form, name);
@@ -111,16 +124,11 @@ class ConverterWindowTest : public ::testing::Test {
   std::unique_ptr<ui::Form> m_form;  // destroyed before the module its handlers call
 };
 
-const Texts kOneMile = {
-    "63360.00000", "5280.00000", "1760.00000", "320.00000", "1", "0.86839", "0.00000",
-    "0.00000", "1609344000000060000.00000", "16093440000000.60000", "1609344000.00006",
-    "1609344.00000", "160934.40000", "1609.34400", "1.60934", "0.00000", "4561920.00000",
-    "380160.00000"};
-
 // One conversion per window (Energy and Power, with its two panels, has a test of its
 // own), typed into a fresh window or after Clear, proves that the window reads its boxes,
-// converts through its own table and shows every text. The conversions themselves are
-// the engine's, tested with it.
+// converts through its own table and shows every text the engine gives. Feet after a mile
+// is the one figure written here, so that the engine and the window cannot agree on a
+// wrong table.
 TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
   struct Case {
     const char* name;
@@ -129,71 +137,55 @@ TEST_F(ConverterWindowTest, EveryWindowConvertsWhatIsTyped) {
     int box;
     const char* typed;
     const char* boxShowsBeforeEnter;
-    Texts after;
   };
   const Case cases[] = {
-      {"1 in Miles", LengthTable(), false, 4, "1", "1", kOneMile},
-      {"2 in Cubic Yards", VolumeTable(), false, 13, "2", "2",
-       {"51705.35065", "1615.79221", "3231.58442", "2777.11714", "1388.55857", "403.94805",
-        "1529.10972", "1529109.71599", "1529109.71599", "1529.10972", "1.52911", "93312.00000",
-        "54.00000", "2"}},
-      {"1 typed beside the blank in Pounds", MassTable(), true, 1, "1", " 1",
-       {"16.00000", "1", "0.00050", "0.00045", "0.00045", "453592.36800", "453.59237",
-        "0.45359", "7000.00000", "256.00000"}},
-      {"1 in Acres", AreaTable(), false, 5, "1", "1",
-       {"6272640.00000", "43560.00000", "4840.00000", "159.99907", "0.00156", "1",
-        "4046856422.40000", "40468564.22400", "4046.85642", "4046.85642", "0.40469",
-        "0.00405"}},
-      {"90 in Minutes", TimeTable(), false, 1, "90", "90",
-       {"5400.00000", "90", "1.50000", "0.06250", "0.00893", "0.00205", "5400000.00000",
-        "5400000000000.00000", "5400000000000000000.00000", "0.00017", "0.00000", "0.00000"}},
-      {"212 in Fahrenheit", TemperatureTable(), false, 2, "212", "212",
-       {"100.00000", "373.15000", "212", "671.67000"}},
-      {"100 typed beside the blank in Kilometers/ Hour", VelocityTable(), true, 2, "100", " 100",
-       {"2777.77778", "27.77778", "100", "53.99600", "91.13444", "1093.61330", "62.13712",
-        "0.08071"}},
-      {"760 in Torr", PressureTable(), false, 0, "760", "760",
-       {"760", "1.00000", "29.92134", "1.01325", "76.00024", "101325.04053", "101.32504",
-        "1013250.40530", "1.03327", "14.69596"}},
+      {"1 in Miles", LengthTable(), false, 4, "1", "1"},
+      {"2 in Cubic Yards", VolumeTable(), false, 13, "2", "2"},
+      {"1 typed beside the blank in Pounds", MassTable(), true, 1, "1", " 1"},
+      {"1 in Acres", AreaTable(), false, 5, "1", "1"},
+      {"90 in Minutes", TimeTable(), false, 1, "90", "90"},
+      {"212 in Fahrenheit", TemperatureTable(), false, 2, "212", "212"},
+      {"100 typed beside the blank in Kilometers/ Hour", VelocityTable(), true, 2, "100", " 100"},
+      {"760 in Torr", PressureTable(), false, 0, "760", "760"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.table);
-    const int count = static_cast<int>(c.after.size());
+    const ConverterPanel& panel = c.table.panels.front();
+    const int count = static_cast<int>(panel.Size());
     if (c.clearFirst) {
       ClickButton("Command1");
-      EXPECT_EQ(TextsOf("c", count), Texts(count, std::string(c.table.clearText)));
+      EXPECT_EQ(TextsOf(panel), Texts(count, std::string(c.table.clearText)));
     }
     Type("c", c.box, c.typed);
     EXPECT_EQ(Box("c", c.box)->toPlainText().toStdString(), c.boxShowsBeforeEnter);
+    const Texts expected = EngineAfterEnter(panel, c.box);
     PressEnter("c", c.box);
-    EXPECT_EQ(TextsOf("c", count), c.after);
+    EXPECT_EQ(TextsOf(panel), expected);
   }
+  Open(LengthTable());
+  Type("c", 4, "1");
+  PressEnter("c", 4);
+  EXPECT_EQ(Box("c", 1)->toPlainText().toStdString(), "5280.00000") << "Feet after a mile";
 }
 
 // Enter in a box converts that box's panel alone.
 TEST_F(ConverterWindowTest, EnergyAndPowerPanelsNeverTouch) {
-  const Texts oneKilowattHour = {"3600000.00000",
-                                 "860420.65010",
-                                 "36000000000000.00000",
-                                 "3414.42509",
-                                 "22469245220604300000000000.00000",
-                                 "1",
-                                 "2655224.25924",
-                                 "860.42065"};
-  const Texts oneHorsepower = {"745.69987",  "0.74570",    "7456998716.37000",
-                               "178.22655",  "2542.48000", "1"};
   Open(EnergyPowerTable());
+  const ConverterPanel& energy = EnergyPowerTable().panels[0];
+  const ConverterPanel& power = EnergyPowerTable().panels[1];
 
   Type("c", 5, "1");
+  const Texts oneKilowattHour = EngineAfterEnter(energy, 5);
   PressEnter("c", 5);
-  EXPECT_EQ(TextsOf("c", 8), oneKilowattHour);
-  EXPECT_EQ(TextsOf("d", 6), Texts(6, "")) << "Enter in an energy box";
+  EXPECT_EQ(TextsOf(energy), oneKilowattHour);
+  EXPECT_EQ(TextsOf(power), Texts(6, "")) << "Enter in an energy box";
 
   Type("d", 5, "1");
+  const Texts oneHorsepower = EngineAfterEnter(power, 5);
   PressEnter("d", 5);
-  EXPECT_EQ(TextsOf("d", 6), oneHorsepower);
-  EXPECT_EQ(TextsOf("c", 8), oneKilowattHour) << "Enter in a power box";
+  EXPECT_EQ(TextsOf(power), oneHorsepower);
+  EXPECT_EQ(TextsOf(energy), oneKilowattHour) << "Enter in a power box";
 
   // Clear empties both panels.
   ClickButton("Command1");
@@ -206,9 +198,9 @@ TEST_F(ConverterWindowTest, OtherKeysAreOrdinaryTyping) {
   Open(LengthTable());
   Type("c", 4, "1");
   PressEnter("c", 4);
-  ASSERT_EQ(TextsOf("c", 18), kOneMile);
+  Texts expected = TextsOf("c", 18);
+  ASSERT_EQ(expected[2], "1760.00000") << "Yards";
 
-  Texts expected = kOneMile;
   Type("c", 2, "5x");
   expected[2] = "1760.000005x";
   EXPECT_EQ(TextsOf("c", 18), expected);
@@ -234,16 +226,18 @@ TEST_F(ConverterWindowTest, EnterConvertsAndLeavesNoLineBreak) {
       {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
   };
   Open(LengthTable());
+  const ConverterPanel& panel = LengthTable().panels.front();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClickButton("Command1");
     Type("c", 4, "1");
+    const Texts oneMile = EngineAfterEnter(panel, 4);
     QTest::keyClick(Box("c", 4), c.key, c.modifiers);
-    EXPECT_EQ(TextsOf("c", 18), kOneMile);
+    EXPECT_EQ(TextsOf(panel), oneMile);
     EXPECT_EQ(Box("c", 4)->blockCount(), 1);
     // Enter again in the same box: still one line, same texts.
     QTest::keyClick(Box("c", 4), c.key, c.modifiers);
-    EXPECT_EQ(TextsOf("c", 18), kOneMile);
+    EXPECT_EQ(TextsOf(panel), oneMile);
     EXPECT_EQ(Box("c", 4)->blockCount(), 1);
   }
 }
@@ -254,8 +248,9 @@ TEST_F(ConverterWindowTest, PatternIsReadAtEachConversion) {
   Open(LengthTable());
   Type("c", 4, "1");
   PressEnter("c", 4);
+  const Texts shown = TextsOf("c", 18);
   settings.Pattern = "0.00";
-  EXPECT_EQ(TextsOf("c", 18), kOneMile) << "texts shown keep their form";
+  EXPECT_EQ(TextsOf("c", 18), shown) << "texts shown keep their form";
 
   PressEnter("c", 1);  // Feet shows 5280.00000
   const Texts texts = TextsOf("c", 18);

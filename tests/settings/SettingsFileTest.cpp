@@ -83,6 +83,20 @@ TEST_F(SettingsFileTest, LoadsSettingsQuFromTheCurrentDirectory) {
   EXPECT_EQ(DisplaySettings({"0.0##", 3, false, false}), s);
 }
 
+// A program started with its standard input closed opens the file as descriptor 0, and
+// reads it all the same.
+TEST_F(SettingsFileTest, LoadsWithStandardInputClosed) {
+  WriteFile(File(), "\"0.0##\",3,0,0\r\n");
+  const int input = ::dup(STDIN_FILENO);
+  ASSERT_GE(input, 0);
+  ::close(STDIN_FILENO);
+  DisplaySettings s = Scribbled();
+  LoadDisplaySettings(s, File());
+  ::dup2(input, STDIN_FILENO);
+  ::close(input);
+  EXPECT_EQ(DisplaySettings({"0.0##", 3, false, false}), s);
+}
+
 TEST_F(SettingsFileTest, LoadsWhatTheFileHoldsOrTheDefaults) {
   std::string megabytePattern(1 << 20, '0');
   std::string megabyteLine(1 << 20, 'x');

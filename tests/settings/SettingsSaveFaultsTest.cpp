@@ -213,16 +213,17 @@ bool FillUp(Verdict& verdict, const fs::path& dir) {
   return true;
 }
 
+#if defined(__x86_64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+
 // Makes every fsync and fdatasync of this process fail with EIO, as a disk does that
 // cannot write what was handed to it: a seccomp filter, which stays until the process
 // ends.
 bool FailFlushes(Verdict& verdict) {
 #if defined(__x86_64__) || defined(__aarch64__)
-#if defined(__x86_64__)
-  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
-#else
-  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
-#endif
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
@@ -239,6 +240,35 @@ bool FailFlushes(Verdict& verdict) {
     return verdict.Skip(Errno("cannot install a seccomp filter"));
   return true;
 #else
+  return verdict.Skip("no seccomp filter for this architecture");
+#endif
+}
+
+// Makes every open of this process that would create a file fail with `error`, as a
+// directory does whose file system or attributes refuse new entries (EPERM) or whose
+// permissions do (EACCES); files that exist still open. A seccomp filter, as above.
+bool RefuseNewFiles(Verdict& verdict, int error) {
+#if defined(__x86_64__) || defined(__aarch64__)
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      // The flags: the low half of the third argument.
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    return verdict.Skip(Errno("cannot install a seccomp filter"));
+  return true;
+#else
+  (void)error;
   return verdict.Skip("no seccomp filter for this architecture");
 #endif
 }
@@ -422,7 +452,7 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsSaveFaultsTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // The files users arrange
@@ -635,6 +665,13 @@ const SaveCase kCases[] = {
      [](Verdict& verdict) {
        verdict.Check(ReadFile("other-name") == kChosenLine, "the file was not rewritten in place");
      }},
+    // A directory whose file system refuses new files with EPERM rather than EACCES:
+    // the file itself is rewritten all the same.
+    {"DirectoryRefusingNewFilesWithEperm",
+     [](Verdict& verdict, Arranged&) {
+       return WritePrevious(verdict, "settings.qu", 0644) && RefuseNewFiles(verdict, EPERM);
+     },
+     "", "settings.qu", 0644, {}},
     {"LongerOldContentRewrittenInPlace",
      [](Verdict& verdict, Arranged&) {
        return Arrange(verdict,
@@ -670,7 +707,7 @@ const SaveCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsSaveCasesTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace settings

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Fonts.h"
+
 namespace testing_support {
 
 // qt6ct's "darker" colour scheme, its colours in the order of QPalette's roles.
@@ -29,7 +31,7 @@ inline QPalette DarkerScheme() {
   return palette;
 }
 
-inline QFont LargeGeneralFont() { return QFont(QStringLiteral("DejaVu Sans"), 14); }
+inline QFont LargeGeneralFont() { return QFont(QString::fromLatin1(ui::faces::kDejaVuSans), 14); }
 
 // The application's palette and font as a platform theme leaves them, for the test's span.
 class DesktopTheme {

@@ -41,6 +41,8 @@ TEST(TerminalTextTest, ShowsWhatCouldActOnATerminalAsAQuestionMark) {
       {"an overlong three-byte form", "\xE0\x80\xAF", "\"???\""},
       {"a surrogate", "\xED\xA0\x80", "\"???\""},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\"????\""},
+      {"a character of four bytes stays", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+      {"the last character, U+10FFFF, stays", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},
       {"a sequence cut short at the end", "a\xE2\x82", "\"a??\""},
       {"a byte never in UTF-8", "\xFF", "\"?\""},
   };

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,32 @@ TEST(FormAccessibilityTest, ALabelReadByAnotherIsNotMetOnItsOwn) {
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible()) << "still drawn";
   EXPECT_EQ(window->indexOfChild(Accessible(second)), -1);
+}
+
+// The window's default button is the last one made so: only it is drawn and reported as
+// the default, and Enter presses it alone.
+TEST(FormAccessibilityTest, OnlyTheLastDefaultButtonIsTheDefault) {
+  ui::Form form({"Form9", "Default", {0, 0, 6000, 3000}});
+  ui::Button first = form.AddButton("Command1", "First", {120, 120, 1092, 492});
+  ui::Button second = form.AddButton("Command2", "Second", {1500, 120, 1092, 492});
+  int firstPressed = 0;
+  int secondPressed = 0;
+  first.OnClick([&] { ++firstPressed; });
+  second.OnClick([&] { ++secondPressed; });
+  form.SetDefaultButton(first);
+  form.SetDefaultButton(second);
+  form.Show();
+  auto* firstButton = testing_support::Find<QPushButton>(form, "Command1");
+  auto* secondButton = testing_support::Find<QPushButton>(form, "Command2");
+  ASSERT_NE(firstButton, nullptr);
+  ASSERT_NE(secondButton, nullptr);
+  EXPECT_FALSE(firstButton->isDefault());
+  EXPECT_TRUE(secondButton->isDefault());
+  EXPECT_FALSE(Accessible(firstButton)->state().defaultButton);
+  EXPECT_TRUE(Accessible(secondButton)->state().defaultButton);
+  QTest::keyClick(form.Widget(), Qt::Key_Return);
+  EXPECT_EQ(firstPressed, 0);
+  EXPECT_EQ(secondPressed, 1);
 }
 
 TEST(FormAccessibilityTest, RichTextReadsRaisedTextAfterACaret) {

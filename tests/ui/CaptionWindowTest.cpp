@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "support/TestDoubles.h"
 #include "ui/Form.h"
+#include "ui/internal/CaptionFit.h"
 
 namespace {
 
@@ -93,6 +95,32 @@ TEST(ButtonCaption, RewrapsWhenItsWidthOrFontChanges) {
   button->setFont(larger);
   EXPECT_NE(button->text().toStdString(), "Units of Power");
   EXPECT_NE(button->text().indexOf(u'\n'), -1);
+}
+
+// A caption beside a box keeps its own size while its text fits the room before the box,
+// to the last pixel, aligned to either side; a pixel less and it is set smaller.
+TEST(CaptionBesideABox, KeepsItsSizeWhileItsTextFitsToTheLastPixel) {
+  const QString caption = QStringLiteral("Nautical Miles:");
+  for (const Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+    SCOPED_TRACE(side == Qt::AlignLeft ? "aligned left" : "aligned right");
+    for (const int less : {0, 1}) {
+      QWidget window;
+      auto* label = new QLabel(caption, &window);
+      label->setAlignment(side | Qt::AlignVCenter);
+      const QFont own = label->font();
+      const int needed = QFontMetrics(own)
+                             .boundingRect(QRect(0, 0, 10000, 100), Qt::TextSingleLine, caption)
+                             .width();
+      label->setGeometry(10, 10, needed + 40, 30);
+      ui::FitCaptionBefore(*label, 10 + needed - less + ui::kCaptionGap);
+      EXPECT_EQ(label->width(), needed - less) << "the label ends before the box";
+      if (less == 0) {
+        EXPECT_EQ(label->font().pointSizeF(), own.pointSizeF()) << "exactly as wide as its room";
+      } else {
+        EXPECT_LT(label->font().pointSizeF(), own.pointSizeF()) << "a pixel too wide";
+      }
+    }
+  }
 }
 
 // The name the widget is given to pass on to a screen reader.

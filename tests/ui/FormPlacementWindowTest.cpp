@@ -14,6 +14,7 @@
 
 #include "support/Faces.h"
 #include "support/TestDoubles.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/internal/FormWidget.h"
 
@@ -84,7 +85,8 @@ TEST(FormPlacement, AWindowOpensAtItsPlaceOrMovedOntoTheScreen) {
   }
 }
 
-TEST(FormPlacement, OnASmallScreenTheProgramsWindowsMoveOntoIt) {
+// Run only on the small screen (tests/ui/small-screen.json, the small_screen. tests).
+TEST(SmallScreen, TheProgramsWindowsMoveOntoIt) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   if (area.width() > 600) GTEST_SKIP() << "runs on the small screen (tests/ui/small-screen.json)";
   // SI Prefixes asks for 74, 26 and, with its title bar, reaches past the bottom edge:
@@ -127,7 +129,8 @@ TEST(FormFonts, ControlsKeepTheirFontsWhenTheApplicationFontChanges) {
   const QFont before = QApplication::font();
   ui::Form form(Window("Form7", {1212, 816, 5796, 4092}));
   form.AddButton("OK", "OK", {1800, 3240, 1092, 492});
-  form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372}, {.font = {"Arial", 12}});
+  form.AddLabel("Label1", "Decimal places:", {1800, 1560, 1812, 372},
+                {.font = {ui::faces::kArial, 12}});
   form.AddCheckBox("Check1", " Use Scientific Notation", {1920, 2160, 2292, 492}, ui::kTeal);
   form.Show();
   struct Expected {
@@ -135,10 +138,14 @@ TEST(FormFonts, ControlsKeepTheirFontsWhenTheApplicationFontChanges) {
     QString family;
     double points;
   };
-  const Expected expected[] = {{"OK", "Liberation Sans", 8.25},
-                               {"Label1", testing_support::ShownFace("Arial", "Liberation Sans"), 12},
-                               {"Check1", "Liberation Sans", 8.25}};
-  for (const QFont& general : {QFont("DejaVu Sans", 14), QFont("DejaVu Serif", 6, QFont::Bold, true)}) {
+  const Expected expected[] = {{"OK", ui::faces::kLiberationSans, 8.25},
+                               {"Label1",
+                                testing_support::ShownFace(ui::faces::kArial,
+                                                           ui::faces::kLiberationSans),
+                                12},
+                               {"Check1", ui::faces::kLiberationSans, 8.25}};
+  for (const QFont& general : {QFont(ui::faces::kDejaVuSans, 14),
+                               QFont(ui::faces::kDejaVuSerif, 6, QFont::Bold, true)}) {
     QApplication::setFont(general);
     QCoreApplication::processEvents();
     for (const Expected& e : expected) {

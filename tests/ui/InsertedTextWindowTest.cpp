@@ -47,6 +47,8 @@ TEST(InsertedText, LosesControlCharactersButTabsAndLineBreaks) {
        QStringLiteral("34")},
       {"C1 controls go", Q(u"5\u0085\u009f6"sv), QStringLiteral("56")},
       {"tabs and line breaks stay", QStringLiteral("7\t8\r\n9\n"), QStringLiteral("7\t8\r\n9\n")},
+      {"blanks stay, the no-break space after the C1 controls too", Q(u"1 000\u00a0m~"sv),
+       Q(u"1 000\u00a0m~"sv)},
       {"letters beyond Latin stay", Q(u"µ°π\U0001F600"sv),
        Q(u"µ°π\U0001F600"sv)},
   };

@@ -169,6 +169,9 @@ TEST_F(PasteWindowTest, APasteOfAnySizeArrivesCutToTheLimit) {
       {"10 MB of line breaks", lineBreaks, "", lineBreaks.left(limit)},
       {"10 MB on one line", longLine, "", longLine.left(limit)},
       {"exactly the limit", longLine.left(limit), "", longLine.left(limit)},
+      // The limit is a thousand characters: more than any value needs.
+      {"a thousand characters arrive whole", QString(1000, u'7'), "", QString(1000, u'7')},
+      {"the thousand and first is left out", QString(1001, u'7'), "", QString(1000, u'7')},
       {"a character across the limit is left out whole", straddling, "",
        straddling.left(limit - 1)},
   };

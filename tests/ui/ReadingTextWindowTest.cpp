@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ constexpr char kHtml[] =
 constexpr char kSpoken[] =
     "To convert units,\nChoose a category\nPress Enter\ne.g. 2 x 10^12 is 2E12.\n10^3 kilo k";
 
-const ui::LabelStyle kStyle{.font = {"Arial", 8.5}, .opaque = true, .accessibleName = "Help text"};
+const ui::LabelStyle kStyle{
+    .font = {ui::faces::kArial, 8.5}, .opaque = true, .accessibleName = "Help text"};
 
 // A window holding the text, then a default button that counts its presses.
 struct TextWindow {
@@ -96,6 +98,85 @@ TEST(ReadingText, GivesAScreenReaderItsLinesAsTheyReadWithACaretOnReadOnlyText) 
   EXPECT_FALSE(first.isEmpty());
   EXPECT_GT(second.top(), first.bottom() - 1);
   EXPECT_EQ(text->offsetAtPoint(second.center()), std::string(kSpoken).find("Choose"));
+
+  // Past the end, a screen reader is answered with the last line; the text has one run of
+  // attributes, the whole of it, and no selection.
+  const int count = text->characterCount();
+  EXPECT_EQ(text->characterRect(count + 10), text->characterRect(count));
+  int start = -1;
+  int end = -1;
+  text->attributes(5, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, count);
+  start = end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+  EXPECT_EQ(text->selectionCount(), 0);
+}
+
+// Where a line stands follows the text's width: narrowed, the first paragraph wraps, and
+// every line stays within the text, below the one before it; a text made that narrow from
+// the start has its lines in the same places.
+TEST(ReadingText, ItsLinesStandWhereTheyAreDrawnAtEveryWidth) {
+  const auto places = [](TextWindow& window) {
+    QAccessibleTextInterface* text = window.Text();
+    const std::string spoken = kSpoken;
+    std::vector<QRect> lines;
+    for (std::size_t at = 0; at != std::string::npos; at = spoken.find('\n', at + 1)) {
+      const int offset = static_cast<int>(at == 0 ? 0 : at + 1);
+      const QRect global = text->characterRect(offset);
+      lines.emplace_back(window.text->mapFromGlobal(global.topLeft()), global.size());
+    }
+    return lines;
+  };
+  TextWindow wide(true);
+  const std::vector<QRect> before = places(wide);
+  constexpr int kNarrow = 70;  // "To convert units," needs about half again as much
+  wide.text->resize(kNarrow, wide.text->height());
+  const std::vector<QRect> narrowed = places(wide);
+  EXPECT_GT(narrowed.front().height(), before.front().height()) << "the first line wraps";
+  for (std::size_t i = 0; i < narrowed.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    EXPECT_LE(narrowed[i].right(), kNarrow);
+    if (i > 0) {
+      EXPECT_GT(narrowed[i].top(), narrowed[i - 1].bottom());
+    }
+  }
+  TextWindow narrow(true);
+  narrow.text->resize(kNarrow, narrow.text->height());
+  EXPECT_EQ(places(narrow), narrowed);
+
+  // A larger font at the same width, the lines lower down and taller; the same font again,
+  // the places of before.
+  TextWindow larger(true);
+  QFont font = larger.text->font();
+  const QFont own = font;
+  font.setPointSizeF(font.pointSizeF() * 2);
+  larger.text->setFont(font);
+  const std::vector<QRect> enlarged = places(larger);
+  EXPECT_GT(enlarged.back().bottom(), before.back().bottom());
+  EXPECT_GT(enlarged.front().height(), before.front().height());
+  larger.text->setFont(own);
+  EXPECT_EQ(places(larger), before);
+}
+
+// A new text is read as it now stands, at the same width and in the same font.
+TEST(ReadingText, ANewTextIsReadAsItNowStands) {
+  TextWindow window(true);
+  auto* label = qobject_cast<QLabel*>(window.text);
+  ASSERT_NE(label, nullptr);
+  label->setText(QStringLiteral("<p>one</p><p>two</p>"));
+  QAccessibleTextInterface* text = window.Text();
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "one\ntwo");
+
+  // An empty text has no line: nothing to stand at, and the arrow keys are the window's.
+  label->setText(QString());
+  EXPECT_EQ(text->characterCount(), 0);
+  EXPECT_TRUE(text->characterRect(0).isEmpty());
+  QTest::keyClick(window.text, Qt::Key_Down);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  window.text->repaint();
 }
 
 // What the caret's moves tell a screen reader is heard in the end-to-end tests: offscreen,
@@ -114,6 +195,9 @@ TEST(ReadingText, TheArrowKeysMoveTheCaretByLineWordAndCharacter) {
       {Qt::Key_Down, Qt::NoModifier, at("Choose"), "Choose a category"},
       {Qt::Key_Down, Qt::NoModifier, at("Press"), "Press Enter"},
       {Qt::Key_Up, Qt::NoModifier, at("Choose"), "Choose a category"},
+      {Qt::Key_Up, Qt::NoModifier, 0, "To convert units,"},
+      {Qt::Key_Up, Qt::NoModifier, 0, "To convert units,"},
+      {Qt::Key_Down, Qt::NoModifier, at("Choose"), "Choose a category"},
       {Qt::Key_Right, Qt::ControlModifier, at("a category"), "Choose a category"},
       {Qt::Key_Left, Qt::NoModifier, at(" a category"), "Choose a category"},
       {Qt::Key_End, Qt::ControlModifier, static_cast<int>(spoken.size()), "10^3 kilo k"},

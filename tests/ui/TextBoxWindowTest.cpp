@@ -2,6 +2,7 @@
 // real mouse events: what a double- and a triple-click select, and how a value that does
 // not fit its box can still be read whole.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -43,9 +44,10 @@ class TextBoxTest : public ::testing::Test {
     m_form = std::make_unique<ui::Form>(
         ui::FormDescription{.name = "Form1", .caption = "Boxes", .frame = {0, 0, 6000, 3000}});
     m_handle = m_form->AddTextBox("c(0)", "Feet", {120, 120, 2412, 360},
-                                  {.font = {"Times New Roman", 10.2}});
+                                  {.font = {ui::faces::kTimesNewRoman, 10.2}});
     m_lineHandle = m_form->AddTextBox("decimal", "Decimal places", {120, 720, 2412, 384},
-                                      {.font = {"Times New Roman", 12}, .multiLine = false});
+                                      {.font = {ui::faces::kTimesNewRoman, 12},
+                                       .multiLine = false});
     m_box = testing_support::Find<QPlainTextEdit>(*m_form, "c(0)");
     m_line = new ProbedLineBox(m_form->Widget());
     m_line->setGeometry(8, 100, 160, 26);
@@ -117,6 +119,57 @@ TEST_F(TextBoxTest, WhatTheDoubleClickChoseSurvivesAJitterAndIsReplacedByTyping)
   EXPECT_EQ(m_box->toPlainText().toStdString(), "42");
 }
 
+// Dragging on from a double-click extends the number it chose, from its far end, and back
+// over the number selects the number again, the caret at its start.
+TEST_F(TextBoxTest, DraggingOnFromADoubleClickExtendsTheNumberItChose) {
+  m_handle.SetText("x 12.5 y 7");
+  const auto pointAt = [&](int position) {
+    QTextCursor cursor(m_box->document());
+    cursor.setPosition(position);
+    return m_box->cursorRect(cursor).center();
+  };
+  const QPoint at = testing_support::MiddleOfCharacter(m_box, 3);
+  QWidget* viewport = m_box->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  struct Step {
+    const char* to;
+    QPoint point;
+    const char* selected;
+    int caret;
+  };
+  const Step steps[] = {
+      {"the end of the text", pointAt(10), "12.5 y 7", 10},
+      {"the start of the text", pointAt(0), "x 12.5", 0},
+      {"inside the number", testing_support::MiddleOfCharacter(m_box, 4), "12.5", 2},
+      {"the number's own end", pointAt(6), "12.5", 2},
+      {"the number's own start", pointAt(2), "12.5", 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.to);
+    QTest::mouseMove(viewport, step.point);
+    EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), step.selected);
+    EXPECT_EQ(m_box->textCursor().position(), step.caret);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(2));
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5") << "released";
+}
+
+// A click soon after a double-click but away from it is a click of its own: the caret goes
+// there and nothing is selected.
+TEST_F(TextBoxTest, AClickAwayFromADoubleClickIsNoTripleClick) {
+  m_handle.SetText("12.5 and 3");
+  testing_support::DoubleClickCharacter(m_box, 1);
+  ASSERT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5");
+  const QPoint away = testing_support::MiddleOfCharacter(m_box, 9);
+  ASSERT_GT((away - testing_support::MiddleOfCharacter(m_box, 1)).manhattanLength(),
+            QApplication::startDragDistance());
+  QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, away);
+  EXPECT_FALSE(m_box->textCursor().hasSelection());
+}
+
 TEST_F(TextBoxTest, TripleClickSelectsTheWholeText) {
   m_handle.SetText("12 x 3.5E2");
   testing_support::TripleClickCharacter(m_box, 8);
@@ -159,6 +212,13 @@ TEST_F(TextBoxTest, OnlyAClippedTextGetsATooltipAndADescription) {
     EXPECT_EQ(ShownToolTip(m_box->viewport()), c.tooltip);
     EXPECT_EQ(AccessibleDescription(m_box), c.told);
   }
+  // A description given to a box already showing its text is told at once.
+  m_handle.SetText(tooLong);
+  m_handle.SetDescription("fermi");
+  EXPECT_EQ(AccessibleDescription(m_box), tooLong + " fermi");
+  m_handle.SetText(fits);
+  m_handle.SetDescription("feet");
+  EXPECT_EQ(AccessibleDescription(m_box), "feet");
 
   SCOPED_TRACE("one-line box");
   QLineEdit* line = testing_support::Find<QLineEdit>(*m_form, "decimal");

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cstdio>
@@ -14,6 +13,9 @@
 
 #include "app/WindowRegistry.h"
 #include "numbers/NumericText.h"
+#include "quantora/ProgramFacts.h"
+#include "support/PrivateRuntime.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -43,12 +45,12 @@ int Fail(const char* step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const testing_support::PrivateRuntimeDirectory runtime;
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quantora"));
+  QApplication::setApplicationName(
+      QString::fromUtf8(quantora::kName.data(), static_cast<qsizetype>(quantora::kName.size())));
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
+  ui::ApplyApplicationFont();
 
   bool quit = false;
   int status = 0;

@@ -37,13 +37,13 @@ void FitCaptionBefore(QLabel& label, int boxLeft) {
     if (Fits(label, own, label.width()) || points <= 0) return 0.0;
     // The largest quarter point that fits, or the smallest tried (80 %) where none does.
     QFont smaller = own;
-    double fitted = 0;
+    double tried = 0;
     for (double size = points - 0.25; size >= points * 0.8 - 1e-9; size -= 0.25) {
       smaller.setPointSizeF(size);
-      fitted = size;
+      tried = size;
       if (Fits(label, smaller, label.width())) break;
     }
-    return fitted;
+    return tried;
   });
   if (fitted <= 0) return;
   QFont smaller = own;

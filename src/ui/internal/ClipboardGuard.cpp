@@ -142,12 +142,6 @@ bool AskForFormats(const QMimeData* data, QClipboard::Mode mode) {
 
 }  // namespace
 
-const QMimeData* AnsweringClipboard(QClipboard::Mode mode) {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-  if (data == nullptr) return nullptr;
-  return AskForFormats(data, mode) ? data : nullptr;
-}
-
 bool HasFormats(const QMimeData* source) {
   if (source == nullptr) return false;
   QClipboard::Mode mode;

@@ -17,14 +17,11 @@ class QMimeData;
 
 namespace ui {
 
-// The clipboard's or the selection's data, or null when its owner is known not to
-// answer. Asks for its formats once (waiting, as Qt does, at most one timeout); data that
-// comes back with none from an owner that let the time run out marks the owner.
-const QMimeData* AnsweringClipboard(QClipboard::Mode mode);
-
-// Whether `source` is data to paste that has formats: for the clipboard's or the
-// selection's own data, with the owner's answer as above; any other data (a drop) is
-// asked directly.
+// Whether `source` is data to paste that has formats. For the clipboard's or the
+// selection's own data its formats are asked once (waiting, as Qt does, at most one
+// timeout), and none from an owner that let the time run out marks the owner, whose data
+// then counts as having none without being asked; any other data (a drop) is asked
+// directly.
 bool HasFormats(const QMimeData* source);
 
 }  // namespace ui

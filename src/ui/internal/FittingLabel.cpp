@@ -84,6 +84,9 @@ void FittingLabel::Refit() {
       size = std::floor(points * room / LineWidth(own, whole) * 4) / 4;
       size = std::min(size, points - 0.25);
       while (size >= smallest && LineWidth(Scaled(own, size), whole) > room) size -= 0.25;
+      // Widths do not grow quite in proportion to the size: a quarter point more may fit.
+      while (size + 0.25 < points && LineWidth(Scaled(own, size + 0.25), whole) <= room)
+        size += 0.25;
     }
     if (whole.size() <= room && size >= smallest) {
       m_shownFont = Scaled(own, size);

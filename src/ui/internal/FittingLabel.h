@@ -28,6 +28,8 @@ class FittingLabel : public Filled<QLabel> {
   // What is drawn, and in which font.
   const QString& ShownText() const { return m_shown; }
   const QFont& ShownFont() const { return m_shownFont; }
+  // Where the text is drawn: the room it must fit.
+  QRect TextRoom() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,7 +37,6 @@ class FittingLabel : public Filled<QLabel> {
   void changeEvent(QEvent* event) override;
 
  private:
-  QRect TextRoom() const;
   void Refit();
 
   QString m_description;

@@ -1,5 +1,15 @@
 #pragma once
-// The top-level Qt window behind a Form. Only src/ui and tests include this.
+// src/ui/internal: the Qt widgets behind the adapter's handles, and their helpers, which
+// only src/ui and its own tests reach. This file is the window behind a Form; TextBoxes.h
+// the two text boxes, with what comes into them from outside in InsertedText.h and
+// Paste.h and their reading aids in ReadingAids.h; Painted.h how controls are drawn, and
+// DeviceLines.h their lines; FittingLabel.h the readout that fits a long number, and
+// CaptionFit.h the captions fitted beside their boxes; Accessibility.h,
+// BoxAccessibility.h and AccessibleEvents.h what a screen reader is told; ReadingText.h
+// the texts that open to be read; ClipboardGuard.h the clipboard's owner that never
+// answers; WindowManagerHints.h what the window manager is told.
+//
+// The top-level Qt window behind a Form.
 
 #include <QImage>
 #include <QMargins>
