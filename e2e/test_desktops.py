@@ -48,15 +48,20 @@ class Shot:
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])
 
-    def ink_bounds(self, inset):
-        """The bounding box of the pixels that differ from the commonest colour, within
-        the box less `inset` pixels on each side (a button's bevel)."""
+    def commonest(self, inset=0):
+        """The commonest colour within the box less `inset` pixels on each side: the
+        background what is drawn there stands on."""
         counts = {}
         for y in range(inset, self.height - inset):
             for x in range(inset, self.width - inset):
                 p = self.pixel(x, y)
                 counts[p] = counts.get(p, 0) + 1
-        background = max(counts, key=counts.get)
+        return max(counts, key=counts.get)
+
+    def ink_bounds(self, inset):
+        """The bounding box of the pixels that differ from the commonest colour, within
+        the box less `inset` pixels on each side (a button's bevel)."""
+        background = self.commonest(inset)
         xs, ys = [], []
         for y in range(inset, self.height - inset):
             for x in range(inset, self.width - inset):

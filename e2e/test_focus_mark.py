@@ -89,15 +89,6 @@ def mark_of(focused, unfocused, counts=lambda before: True):
     return changed, faintest, span
 
 
-def commonest(shot):
-    counts = {}
-    for y in range(shot.height):
-        for x in range(shot.width):
-            p = shot.pixel(x, y)
-            counts[p] = counts.get(p, 0) + 1
-    return max(counts, key=counts.get)
-
-
 class Screen:
     """A window of the program on the X server: where its controls stand there, in the
     screen's pixels, from the accessibility tree's places, which are the program's own
@@ -161,7 +152,7 @@ def marks_at(run, env, dpi, look):
         expect_seen_at_a_glance("the scroll bar, " + where,
                                 *settings.focused_then_tab("Decimal places", "scroll bar"))
         focused, unfocused = settings.focused_then_tab("Decimal places number", None)
-        background = commonest(unfocused)
+        background = unfocused.commonest()
         expect_seen_at_a_glance("the decimal places box's selection, " + where, focused,
                                 unfocused, lambda before: before == background)
         expect_seen_at_a_glance("the OK button, " + where, *settings.focused_then_tab("OK", "push button"))
@@ -195,7 +186,7 @@ def a_box_shows_its_selection_while_it_has_the_focus(run, env, dpi):
         press("Tab")
         program.wait("the focus to leave the box", lambda: not box.focused())
         left = settled_shot(program, place)
-        background = commonest(left)
+        background = left.commonest()
         expect_seen_at_a_glance("a Length box's selection at %d dpi" % dpi, selected, left,
                                 lambda before: before == background)
         press("Tab", [SHIFT])

@@ -184,12 +184,7 @@ def title_band(wm, window):
 
 def ink_mask(shot):
     """Which pixels of a title bar differ from its commonest colour."""
-    counts = {}
-    for y in range(shot.height):
-        for x in range(shot.width):
-            p = shot.pixel(x, y)
-            counts[p] = counts.get(p, 0) + 1
-    background = max(counts, key=counts.get)
+    background = shot.commonest()
     return [[sum(abs(a - b) for a, b in zip(shot.pixel(x, y), background)) > 96
              for x in range(shot.width)] for y in range(shot.height)]
 

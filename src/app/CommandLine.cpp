@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <optional>
 #include <vector>
 
 #include "quantora/ProgramFacts.h"
@@ -15,6 +16,20 @@ constexpr std::string_view kConvert = "--convert";
 // An argument as the error message shows it: control characters (a terminal's escape
 // sequences among them) and bytes that are not UTF-8 as '?', a pasted screenful cut short.
 std::string Shown(std::string_view argument) { return text::Quote(argument, 80, '\''); }
+
+// The value of the option `name` at arguments[i], given as "NAME=VALUE" or as "NAME VALUE"
+// (`i` then moves past the value), empty where none follows; nothing where arguments[i] is
+// another argument.
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> arguments,
+                                            std::size_t& i, std::string_view name) {
+  const std::string_view argument = arguments[i];
+  if (argument.starts_with(name) && argument.size() > name.size() &&
+      argument[name.size()] == '=') {
+    return argument.substr(name.size() + 1);
+  }
+  if (argument != name) return std::nullopt;
+  return i + 1 < arguments.size() ? arguments[++i] : std::string_view();
+}
 
 CommandLine Failed(std::string error) {
   CommandLine line;
@@ -58,29 +73,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       }
       continue;
     }
-    const bool joined = argument.starts_with(std::string(kConfigDir) + "=");
-    if (argument == kConfigDir || joined) {
-      std::string_view directory;
-      if (joined) {
-        directory = argument.substr(kConfigDir.size() + 1);
-      } else if (i + 1 < arguments.size()) {
-        directory = arguments[++i];
-      }
-      if (directory.empty()) return Failed("option '--config-dir' needs a directory");
-      if (!choosePlace(CommandLine::SettingsPlace::Directory, directory,
-                       std::string(kConfigDir) + " " + std::string(directory))) {
+    if (const auto directory = OptionValue(arguments, i, kConfigDir)) {
+      if (directory->empty()) return Failed("option '--config-dir' needs a directory");
+      if (!choosePlace(CommandLine::SettingsPlace::Directory, *directory,
+                       std::string(kConfigDir) + " " + std::string(*directory))) {
         return Failed(line.error);
       }
       continue;
     }
-    const bool joinedConvert = argument.starts_with(std::string(kConvert) + "=");
-    if (argument == kConvert || joinedConvert) {
-      std::string_view conversion;
-      if (joinedConvert) {
-        conversion = argument.substr(kConvert.size() + 1);
-      } else if (i + 1 < arguments.size()) {
-        conversion = arguments[++i];
-      }
+    if (const auto given = OptionValue(arguments, i, kConvert)) {
+      const std::string_view conversion = *given;
       if (conversion.empty()) {
         return Failed("option '--convert' needs a conversion, such as '5 mi'");
       }

@@ -20,6 +20,7 @@
 namespace {
 
 using app::WindowId;
+using testing_support::LowestInk;
 
 QRect Device(const QRect& logical, double r) {
   const auto at = [r](int v) { return static_cast<int>(std::lround(v * r)); };
@@ -35,15 +36,6 @@ int RightmostInk(const QImage& image, const QRect& area) {
   for (int x = area.right(); x >= area.left(); --x)
     for (int y = area.top(); y <= area.bottom(); ++y)
       if (testing_support::StandsOut(image.pixel(x, y), background)) return x;
-  return -1;
-}
-
-// The lowest row of `area` holding such a pixel; -1 for none.
-int LowestInk(const QImage& image, const QRect& area) {
-  const QRgb background = testing_support::CommonestColour(image, area);
-  for (int y = area.bottom(); y >= area.top(); --y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (testing_support::StandsOut(image.pixel(x, y), background)) return y;
   return -1;
 }
 

@@ -41,4 +41,14 @@ inline bool StandsOut(QRgb pixel, QRgb background) {
              std::abs(qBlue(pixel) - qBlue(background)) > 96;
 }
 
+// The lowest row of `area` holding a pixel that stands out from the area's commonest
+// colour: the foot of what is drawn there; -1 for none.
+inline int LowestInk(const QImage& image, const QRect& area) {
+  const QRgb background = CommonestColour(image, area);
+  for (int y = area.bottom(); y >= area.top(); --y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (StandsOut(image.pixel(x, y), background)) return y;
+  return -1;
+}
+
 }  // namespace testing_support

@@ -17,14 +17,7 @@
 
 namespace {
 
-// The lowest row of `area` holding a pixel that stands out from its background.
-int LowestInk(const QImage& image, const QRect& area) {
-  const QRgb background = testing_support::CommonestColour(image, area);
-  for (int y = area.bottom(); y >= area.top(); --y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (testing_support::StandsOut(image.pixel(x, y), background)) return y;
-  return -1;
-}
+using testing_support::LowestInk;
 
 TEST(SharedBaseline, TheBoxsTextStandsOnTheLabelsBaselineAfterTheLabelChanges) {
   ui::Form form({.name = "Form1", .caption = "Baseline", .frame = {0, 0, 6000, 3000}});
