@@ -9,8 +9,8 @@ import time
 import Xlib.display
 from Xlib import X
 
-from driver import CONTROL, SHIFT, Failure, press, press_with_control, type_text
-from steps import LENGTH, MAIN_MENU, SETTINGS, open_window, own_clipboard, to_main_menu
+from driver import CONTROL, SHIFT, Failure, click_at, press, press_with_control, type_text
+from steps import LENGTH, MAIN_MENU, SETTINGS, clipboard, open_window, own_clipboard, to_main_menu
 
 PASTE_LIMIT = 1000  # what one paste puts into a box, line breaks counted
 
@@ -116,6 +116,39 @@ def test_paste_keys_and_middle_click_bring_the_text(run):
     places.wait_text("512.5")
     press("Insert", [CONTROL, SHIFT])
     places.wait_text("512.53")
+
+
+def test_a_number_chosen_with_the_mouse_is_the_selection_a_middle_click_pastes(run):
+    program = run.start()
+    length = open_window(program, to_main_menu(program), "Length", LENGTH)
+    miles, feet = length.box("Miles"), length.box("Feet")
+    miles.focus()
+    type_text("7")
+    press("Return")
+    feet.wait_text("36960.00000")
+    # As on any X desktop, what the mouse selects is offered to other programs as the
+    # primary selection: a drag over the text, a double-click's number and a
+    # triple-click's line alike.
+    place = feet.extents()
+
+    def drag():
+        click_at(place.x + 2, place.y + place.height // 2, "b1p")
+        click_at(place.x + place.width - 2, place.y + place.height // 2, "abs")
+        click_at(place.x + place.width - 2, place.y + place.height // 2, "b1r")
+
+    choices = (("a drag", drag), ("a double-click", lambda: feet.click(dx=6, event="b1d")),
+               ("a triple-click", lambda: [feet.click(dx=6) for _ in range(3)]))
+    for name, choose in choices:
+        drop_selection_owners()
+        time.sleep(0.5)  # past the double-click time, so that each choice starts afresh
+        choose()
+        program.wait("the primary selection after %s to hold the number" % name,
+                     lambda: clipboard("primary") == "36960.00000",
+                     last=lambda: clipboard("primary"))
+    # And a middle click right of another box's text pastes it at the end.
+    before = miles.text()
+    miles.click(event="b2c")
+    miles.wait_text(before + "36960.00000")
 
 
 def test_paste_from_an_owner_that_never_answers(run):

@@ -200,7 +200,7 @@ void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
   m_sinceDoubleClick.invalidate();
   if (!triple) {
     m_held = {};
-    m_heldByTripleClick = false;
+    m_heldHere = false;
     QPlainTextEdit::mousePressEvent(event);
     return;
   }
@@ -209,7 +209,7 @@ void TextBoxWidget::mousePressEvent(QMouseEvent* event) {
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   m_held = {0, end.position()};
-  m_heldByTripleClick = true;
+  m_heldHere = true;
   SelectSpan(m_held);
 }
 
@@ -224,11 +224,13 @@ void TextBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
       // The toolkit's own double-click takes the point and the exponent's sign for word
       // breaks, and selects only part of the number.
       m_held = {block.position() + number.first, block.position() + number.last};
+      m_heldHere = true;
       SelectSpan(m_held);
       return;
     }
   }
   m_held = {};
+  m_heldHere = false;
   QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
@@ -251,11 +253,12 @@ void TextBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void TextBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
   m_held = {};
-  if (!m_heldByTripleClick) {
+  if (!m_heldHere) {
     QPlainTextEdit::mouseReleaseEvent(event);  // also offers the selection to middle-click paste
     return;
   }
-  m_heldByTripleClick = false;
+  // A number or a line chosen here is offered as the toolkit offers what it selects.
+  m_heldHere = false;
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard->supportsSelection() && textCursor().hasSelection())
     clipboard->setText(textCursor().selectedText(), QClipboard::Selection);

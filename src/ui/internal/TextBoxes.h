@@ -61,7 +61,8 @@ class TextBoxWidget : public ReadingAids<QPlainTextEdit> {
   QElapsedTimer m_sinceDoubleClick;  // a press soon after, nearby, is a triple-click
   QPoint m_doubleClickAt;
   TextSpan m_held;  // chosen by a double- or triple-click while the button is still down
-  bool m_heldByTripleClick = false;
+  // m_held was chosen here rather than by the toolkit, which then offers it to no one.
+  bool m_heldHere = false;
   bool m_undoBoundScheduled = false;
 };
 
