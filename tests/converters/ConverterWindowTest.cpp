@@ -516,6 +516,14 @@ TEST_F(ConverterWindowTest, EveryTableBuildsItsBoxesLabelsAndButtons) {
         EXPECT_LT(label->geometry().left(), box->geometry().left()) << "label left of its box";
       }
     }
+    // The notes beside some units ("(mmHg)") are set in italics, and only in italics.
+    for (const UnitNote& note : table->notes) {
+      auto* label = Box("c", 0)->window()->findChild<QLabel*>(QString::fromUtf8(note.name));
+      ASSERT_NE(label, nullptr) << note.name;
+      EXPECT_EQ(label->text().toStdString(), note.text);
+      EXPECT_TRUE(label->font().italic()) << note.name;
+      EXPECT_FALSE(label->font().bold()) << note.name;
+    }
     for (const auto& [name, caption] : {std::pair{"Command1", "Clear"},
                                         std::pair{"Command2", "Menu"},
                                         std::pair{"Command3", "Quit"}}) {

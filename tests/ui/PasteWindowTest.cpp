@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -110,7 +111,10 @@ class PasteWindowTest : public ::testing::Test {
         for (QAction* action : menu->actions()) {
           if (action->text().startsWith("&Paste") && action->isEnabled()) action->trigger();
         }
+        const QPointer<QMenu> closed(menu);
         menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed.isNull()) << "a closed context menu is kept for good";
         break;
       }
       case Way::Drop:
