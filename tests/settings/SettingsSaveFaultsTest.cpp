@@ -213,46 +213,49 @@ bool FillUp(Verdict& verdict, const fs::path& dir) {
   return true;
 }
 
-#if defined(__x86_64__)
-constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
-#endif
-
-// Makes every fsync and fdatasync of this process fail with EIO, as a disk does that
-// cannot write what was handed to it: a seccomp filter, which stays until the process
-// ends.
-bool FailFlushes(Verdict& verdict) {
+// Installs a seccomp filter for this process's system calls, which stays until the
+// process ends: `rules` after a check that the call is this architecture's.
+bool InstallFilter(Verdict& verdict, std::initializer_list<sock_filter> rules) {
 #if defined(__x86_64__) || defined(__aarch64__)
-  sock_filter filter[] = {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#else
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+  std::vector<sock_filter> filter = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  filter.insert(filter.end(), rules);
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
       ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
     return verdict.Skip(Errno("cannot install a seccomp filter"));
   return true;
 #else
+  (void)rules;
   return verdict.Skip("no seccomp filter for this architecture");
 #endif
 }
 
+// Makes every fsync and fdatasync of this process fail with EIO, as a disk does that
+// cannot write what was handed to it.
+bool FailFlushes(Verdict& verdict) {
+  return InstallFilter(verdict, {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  });
+}
+
 // Makes every open of this process that would create a file fail with `error`, as a
 // directory does whose file system or attributes refuse new entries (EPERM) or whose
-// permissions do (EACCES); files that exist still open. A seccomp filter, as above.
+// permissions do (EACCES); files that exist still open.
 bool RefuseNewFiles(Verdict& verdict, int error) {
-#if defined(__x86_64__) || defined(__aarch64__)
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  return InstallFilter(verdict, {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
@@ -261,16 +264,7 @@ bool RefuseNewFiles(Verdict& verdict, int error) {
       BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-    return verdict.Skip(Errno("cannot install a seccomp filter"));
-  return true;
-#else
-  (void)error;
-  return verdict.Skip("no seccomp filter for this architecture");
-#endif
+  });
 }
 
 // What the user is told when saving settings.qu in the current directory fails.
