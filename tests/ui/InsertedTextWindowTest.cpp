@@ -268,17 +268,33 @@ TEST_F(InsertedTextWindowTest, ABoxHoldsNoMoreThanItsLimitHoweverTheTextComes) {
     QTest::keyClicks(box.widget, "3");
     EXPECT_TRUE(box.text().endsWith(u'3'));
   }
-  // The multi-line box leaves out a character that does not fit whole.
-  const Box multi = Boxes().front();
-  Empty(multi);
-  QGuiApplication::clipboard()->setText(paste);
-  for (int i = 0; i * ui::kPasteLimit < ui::kTextLimit - 1; ++i)
-    QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(multi.widget, Qt::Key_Backspace);
-  QGuiApplication::clipboard()->setText(Q(u"\U0001F600\U0001F600"sv));
-  QTest::keyClick(multi.widget, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(multi.text().size(), ui::kTextLimit - 1);
-  EXPECT_FALSE(multi.text().back().isHighSurrogate());
+}
+
+// A character of two halves that does not fit whole in the room left is left out whole,
+// pasted or inserted through the accessibility bus, into either kind of box.
+TEST_F(InsertedTextWindowTest, ABoxFullToTheLastUnitTakesNoHalfCharacter) {
+  const QString paste(ui::kPasteLimit, u'7');
+  const QString faces = Q(u"\U0001F600\U0001F600"sv);
+  for (const Box& box : Boxes()) {
+    for (const bool byTheBus : {false, true}) {
+      SCOPED_TRACE(std::string(box.name) + (byTheBus ? ", through the bus" : ", pasted"));
+      Empty(box);
+      QGuiApplication::clipboard()->setText(paste);
+      for (int i = 0; i * ui::kPasteLimit < ui::kTextLimit - 1; ++i)
+        QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(box.widget, Qt::Key_Backspace);
+      ASSERT_EQ(box.text().size(), ui::kTextLimit - 1);
+      if (byTheBus) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.widget);
+        ui::InsertAsSent(*accessible, ui::kTextLimit - 1, faces, -1);
+      } else {
+        QGuiApplication::clipboard()->setText(faces);
+        QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+      }
+      EXPECT_EQ(box.text().size(), ui::kTextLimit - 1);
+      EXPECT_EQ(box.text().back(), u'7');
+    }
+  }
 }
 
 TEST_F(InsertedTextWindowTest, UndoGoesBackNoFurtherThanItsLastEdits) {

@@ -74,8 +74,28 @@ void TextBoxWidget::KeepWithinLimits(int position, int added) {
 
 LineBoxWidget::LineBoxWidget(QWidget* parent) : ReadingAids(parent) {
   setMaxLength(kTextLimit);
+  connect(this, &QLineEdit::textChanged, this, [this] { KeepCharactersWhole(); });
   connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
   FollowText();
+}
+
+// The line edit cuts what would pass its length limit by UTF-16 code unit, where what is
+// inserted goes in and, for a whole new text, at its end: a character of two halves cut
+// there would leave its first half alone, which no keyboard or clipboard gives.
+void LineBoxWidget::KeepCharactersWhole() {
+  const QString shown = text();
+  if (shown.size() < maxLength()) return;
+  const auto alone = [&shown](qsizetype at) {
+    return at >= 0 && at < shown.size() && shown.at(at).isHighSurrogate() &&
+           (at + 1 == shown.size() || !shown.at(at + 1).isLowSurrogate());
+  };
+  if (alone(cursorPosition() - 1)) {
+    backspace();
+  } else if (alone(shown.size() - 1)) {
+    const int caret = cursorPosition();
+    setText(shown.left(shown.size() - 1));
+    setCursorPosition(caret);
+  }
 }
 
 void LineBoxWidget::Edited() {

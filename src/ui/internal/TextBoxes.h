@@ -93,6 +93,7 @@ class LineBoxWidget : public ReadingAids<QLineEdit> {
  private:
   bool PasteKey(QKeyEvent* event);  // true when the key was a paste, now done
   void Edited();                    // by the user: bounds the undo history
+  void KeepCharactersWhole();
   void Paste(QClipboard::Mode mode);
   bool Clipped() const override;
   QString WholeText() const override;
