@@ -8,7 +8,7 @@ from steps import START_SCREEN
 from test_paste import resident_kib, sanitized
 
 ODD_VALUES = [
-    ("QT_FONT_DPI", "100000"), ("QT_FONT_DPI", "0"), ("QT_FONT_DPI", "many"),
+    ("QT_FONT_DPI", "100000"), ("QT_FONT_DPI", "0"), ("QT_FONT_DPI", "1"), ("QT_FONT_DPI", "many"),
     ("QT_SCALE_FACTOR", "abc"), ("QT_SCALE_FACTOR", "0"), ("QT_SCALE_FACTOR", "-1"),
     ("QT_SCALE_FACTOR", "11"), ("QT_SCALE_FACTOR", "0.01"), ("QT_SCREEN_SCALE_FACTORS", "1;0"),
     ("QT_SCALE_FACTOR_ROUNDING_POLICY", "Sometimes"),

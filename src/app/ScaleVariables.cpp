@@ -14,6 +14,9 @@ namespace {
 // narrower than a finger's width on a touch pad's pointer.
 constexpr double kLeastScale = 0.5;
 constexpr double kMostScale = 10;
+// Fonts at a dpi below half the 96 they are laid out for would be smaller than at the
+// least scale.
+constexpr long kLeastDpi = 48;
 constexpr long kMostDpi = 1000;
 
 // A whole number, as Qt reads QT_FONT_DPI; none for anything else.
@@ -80,9 +83,9 @@ std::vector<IgnoredVariable> HarmfulScaleVariables(const Environment& environmen
   check("QT_FONT_DPI",
         [](const std::string& v) {
           const std::optional<long> dpi = WholeNumber(v);
-          return dpi && *dpi > 0 && *dpi <= kMostDpi;
+          return dpi && *dpi >= kLeastDpi && *dpi <= kMostDpi;
         },
-        "a dpi from 1 to 1000");
+        "a dpi from 48 to 1000");
   check("QT_SCALE_FACTOR", [](const std::string& v) { return SaneScale(v); },
         "a scale factor from 0.5 to 10");
   check("QT_SCREEN_SCALE_FACTORS", SaneScreenScales,

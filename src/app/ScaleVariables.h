@@ -2,7 +2,8 @@
 // The environment variables by which Qt scales the windows and their fonts, checked
 // before Qt reads them: a value out of all sensible range (QT_FONT_DPI=100000 lays every
 // font out at a thousand times its size and takes gigabytes; QT_SCALE_FACTOR=0 divides by
-// zero, and 0.01 makes every window a few pixels wide) is left out, with one line to say so, and the program starts at the screen's own
+// zero, 0.01 makes every window a few pixels wide, and QT_FONT_DPI=1 its fonts a pixel
+// high) is left out, with one line to say so, and the program starts at the screen's own
 // scale. Plain C++: no Qt.
 
 #include <string>

@@ -32,6 +32,9 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
                        {"QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough"}}, {}},
       {"the largest", {{"QT_FONT_DPI", "1000"}, {"QT_SCALE_FACTOR", "10"}}, {}},
       {"the usual dpi", {{"QT_FONT_DPI", "96"}}, {}},
+      {"the smallest dpi", {{"QT_FONT_DPI", "48"}}, {}},
+      {"a dpi below the smallest", {{"QT_FONT_DPI", "47"}}, {"QT_FONT_DPI"}},
+      {"a dpi of one", {{"QT_FONT_DPI", "1"}}, {"QT_FONT_DPI"}},
       {"the smallest scale", {{"QT_SCALE_FACTOR", "0.5"}, {"QT_SCREEN_SCALE_FACTORS", "0.5"}},
        {}},
       {"a scale below a half", {{"QT_SCALE_FACTOR", "0.01"}}, {"QT_SCALE_FACTOR"}},
@@ -80,7 +83,7 @@ TEST(ScaleVariables, ValuesOutOfRangeAreIgnoredWithOneLineEach) {
   }
   const std::map<std::string, std::string> dpi = {{"QT_FONT_DPI", "100000"}};
   EXPECT_EQ(HarmfulScaleVariables(testing_support::FakeEnvironment(dpi)).at(0).line,
-            "QT_FONT_DPI is '100000', not a dpi from 1 to 1000; it is ignored");
+            "QT_FONT_DPI is '100000', not a dpi from 48 to 1000; it is ignored");
 }
 
 TEST(PlatformChoice, APlatformThatIsNotInstalledIsNamedWithThoseThatAre) {
@@ -142,7 +145,7 @@ TEST(EnvironmentMistakes, AnUninstalledPlatformIsOneLineAndStatus1) {
   ASSERT_TRUE(ended.started);
   EXPECT_EQ(ended.status, 1);
   EXPECT_EQ(ended.out, "");
-  const std::string dpiLine = "quantora: QT_FONT_DPI is '100000', not a dpi from 1 to 1000; it is ignored\n";
+  const std::string dpiLine = "quantora: QT_FONT_DPI is '100000', not a dpi from 48 to 1000; it is ignored\n";
   ASSERT_TRUE(ended.error.starts_with(dpiLine)) << ended.error;
   const std::string rest = ended.error.substr(dpiLine.size());
   EXPECT_TRUE(rest.starts_with("quantora: QT_QPA_PLATFORM is 'bogus', which names no installed "
