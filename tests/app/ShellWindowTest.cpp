@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "support/ReadingAids.h"
 #include "support/TestDoubles.h"
@@ -95,6 +96,25 @@ TEST_F(ShellTest, EveryMenuButtonOpensItsWindowAndLeavesTheMenuOpen) {
   ClickButton(WindowId::MainMenu, "Command3");  // Quit
   EXPECT_EQ(quitCalls, 1);
   EXPECT_TRUE(registry.Ended());
+}
+
+// The white outline on the main menu groups the nine converters' buttons: it holds each
+// of them, and none of the others.
+TEST_F(ShellTest, TheMainMenusOutlineHoldsTheConvertersButtonsAlone) {
+  PassStartScreen();
+  auto* outline = Find<QWidget>(FormOf(WindowId::MainMenu), "Shape1");
+  ASSERT_NE(outline, nullptr);
+  ASSERT_TRUE(outline->isVisible());
+  for (const app::MainMenuButton& b : app::MainMenuButtons()) {
+    SCOPED_TRACE(b.name);
+    auto* button = Find<QWidget>(FormOf(WindowId::MainMenu), b.name);
+    ASSERT_NE(button, nullptr);
+    const bool converter = b.opens >= WindowId::Length && b.opens <= WindowId::Pressure;
+    EXPECT_EQ(outline->geometry().contains(button->geometry()), converter);
+    if (!converter) {
+      EXPECT_FALSE(outline->geometry().intersects(button->geometry()));
+    }
+  }
 }
 
 TEST_F(ShellTest, MainMenuTabOrderIsReadingOrderAndLengthHasTheFocus) {
