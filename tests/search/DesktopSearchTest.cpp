@@ -145,6 +145,9 @@ TEST(DesktopSearch, GnomeShellsTermsAreTheQuerysWords) {
   const std::vector<std::string> terms{"3", "lb", "to", "kg"};
   EXPECT_EQ(Search().Find("3 lb to kg"), Search().Find(terms));
   EXPECT_EQ(Search().Find("3 lb to kg"), Search().Find("  3   lb to  kg "));
+  // The limit holds for the words as read, blanks between them counted once.
+  const std::string spread = "3" + std::string(100, ' ') + "lb" + std::string(100, ' ') + "to kg";
+  EXPECT_EQ(Search().Find("3 lb to kg"), Search().Find(spread));
   const std::vector<std::string> many(10000, "5");
   EXPECT_EQ(std::vector<Result>{}, Search().Find(many));
   const std::vector<std::string> huge{"5", std::string(1 << 20, 'm')};

@@ -3,7 +3,9 @@
 // not fit its box can still be read whole.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -179,6 +181,31 @@ TEST_F(TextBoxTest, TripleClickSelectsTheWholeText) {
   m_handle.SetText("12\n34");
   testing_support::TripleClickCharacter(m_box, 0);
   EXPECT_EQ(m_box->textCursor().selectedText(), QStringLiteral("12\u202934"));
+}
+
+// The box keeps its selection while its own context menu is up, as it does while its
+// window is inactive: the focus stays with it, and the menu acts on that selection. It
+// lets it go once the focus has gone on to another control.
+TEST_F(TextBoxTest, AMenuOverTheBoxKeepsItsSelectionAndTheNextControlDropsIt) {
+  m_handle.SetText("12.5");
+  m_form->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_form->Widget()));
+  m_box->setFocus(Qt::TabFocusReason);
+  m_box->selectAll();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              m_box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(m_box->viewport(), &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  EXPECT_TRUE(m_box->textCursor().hasSelection()) << "the menu took the selection away";
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5");
+
+  ASSERT_TRUE(m_box->hasFocus()) << "the menu kept the focus";
+  QTest::keyClick(m_box, Qt::Key_Tab);
+  ASSERT_FALSE(m_box->hasFocus());
+  EXPECT_FALSE(m_box->textCursor().hasSelection());
 }
 
 // A value that does not fit is read whole from the tooltip and the accessible description,
