@@ -202,7 +202,12 @@ TEST_F(TextBoxTest, AMenuOverTheBoxKeepsItsSelectionAndTheNextControlDropsIt) {
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5");
 
-  ASSERT_TRUE(m_box->hasFocus()) << "the menu kept the focus";
+  // Some platforms leave the window inactive once the popup has gone; activated again,
+  // it gives the box back the focus, with its selection.
+  m_form->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_form->Widget()));
+  ASSERT_TRUE(m_box->hasFocus());
+  EXPECT_EQ(m_box->textCursor().selectedText().toStdString(), "12.5");
   QTest::keyClick(m_box, Qt::Key_Tab);
   ASSERT_FALSE(m_box->hasFocus());
   EXPECT_FALSE(m_box->textCursor().hasSelection());
