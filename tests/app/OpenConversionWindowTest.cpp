@@ -14,6 +14,7 @@
 #include "app/Conversion.h"
 #include "app/WindowRegistry.h"
 #include "converters/ConverterEngine.h"
+#include "support/ShellFixture.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
 
@@ -24,10 +25,8 @@ using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
 
-class OpenConversionTest : public ::testing::Test {
+class OpenConversionTest : public testing_support::ShellFixture {
  protected:
-  OpenConversionTest() : registry({messages, clipboard, [this] { ++quitCalls; }}) {}
-
   app::Conversion Read(std::string_view phrase) {
     const std::optional<app::Conversion> conversion = app::ReadConversion(phrase);
     EXPECT_TRUE(conversion) << phrase;
@@ -53,12 +52,6 @@ class OpenConversionTest : public ::testing::Test {
               registry.FormOf(id)->Widget()->focusWidget())
         << "the box typed into keeps the focus";
   }
-
-  testing_support::TemporaryCurrentDirectory directory;
-  testing_support::RecordingMessageBox messages;
-  testing_support::MemoryClipboard clipboard;
-  int quitCalls = 0;
-  app::WindowRegistry registry;
 };
 
 TEST_F(OpenConversionTest, StartedOnAConversionTheProgramShowsItsWindowConvertedWithTheSettings) {

@@ -18,6 +18,7 @@
 #include "app/MainMenu.h"
 #include "app/WindowRegistry.h"
 #include "support/ReadingAids.h"
+#include "support/ShellFixture.h"
 #include "support/TestDoubles.h"
 #include "support/Widgets.h"
 #include "text/Captions.h"
@@ -31,11 +32,8 @@ using testing_support::Click;
 using testing_support::Find;
 using testing_support::ProcessDeferred;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public testing_support::ShellFixture {
  protected:
-  ShellTest()
-      : registry({messages, clipboard, [this] { ++quitCalls; }}) {}
-
   ui::Form& FormOf(WindowId id) {
     ui::Form* form = registry.FormOf(id);
     EXPECT_NE(form, nullptr);
@@ -58,12 +56,6 @@ class ShellTest : public ::testing::Test {
     FormOf(id).Widget()->close();
     ProcessDeferred();
   }
-
-  testing_support::TemporaryCurrentDirectory directory;
-  testing_support::RecordingMessageBox messages;
-  testing_support::MemoryClipboard clipboard;
-  int quitCalls = 0;
-  app::WindowRegistry registry;
 };
 
 TEST_F(ShellTest, StartScreenOkOpensTheMainMenuAndLoadsTheSettings) {
